@@ -1,0 +1,34 @@
+#pragma once
+// The application object: the store, the solving state and the shared run-time
+// variables, with start-up and shut-down.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/engine.h"
+#include "data/database.h"
+
+// Captions of Command18 and Command17 for the order marker's 程序名 (compared in full,
+// trailing blanks aside); nullopt keeps the design captions.
+std::optional<std::pair<std::string, std::string>> orderButtonCaptions(const std::string& marker);
+
+class Session {
+public:
+    // Opens (or creates and seeds) the database at `path` and sets the start-up state.
+    explicit Session(const std::string& path);
+
+    Database& db() { return *db_; }
+    Engine& engine() { return engine_; }
+    SharedVars& vars() { return engine_.vars; }
+
+    // A new solve with an empty history: grade counters, highest row tried and use marks go.
+    void beginNewSolve();
+    // Exit: blanks the input record; the database closes with the session.
+    void shutDown();
+
+private:
+    std::unique_ptr<Database> db_;
+    Engine engine_;
+};

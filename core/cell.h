@@ -1,0 +1,78 @@
+#pragma once
+// One record of the cell table 表13, also the record type of the step history a16
+// and of the scratch tables ty1/ty2. Field names follow the table's field names;
+// families are arrays indexed the way the names are built (a[d] is field a<d>).
+
+#include <array>
+#include <string>
+
+struct Cell {
+    int a0 = 0;                      // cell id 11..99
+    std::array<int, 10> a{};         // a[1..9]: 1 = digit eliminated; a[0] unused (see a0)
+    std::array<int, 10> b{};         // b[0] = b0 (flags at 1), b[1] = b1 (cell state), b[2..9] marks
+    std::array<std::array<int, 7>, 6> bk{};  // bk[k][L] = b<k><L>: k 1..4 chain visit flags, k 5 level marks
+    int c0 = 0;                      // value, 0 = empty
+    int c1 = 0, c2 = 0, c3 = 0;      // box, row, column
+    int c4 = 0;                      // display request
+    std::string c5, c6, c7, c8;      // scratch digits, chain label, titles
+    int c9 = 0;                      // paint the big digit in the related-cell colour
+    std::array<std::array<int, 10>, 4> cu{};  // cu[u][d] = c<u><d>: conjugate-link table
+    int d0 = 0;                      // givens mark
+    std::array<std::string, 10> d;   // d[1..9]: cause lists
+    std::array<std::string, 16> e;   // e[1..15]: linked digits of slot n
+    std::array<std::string, 17> f;   // f[1..16]: removed digits of slot n
+    std::array<int, 10> g{};         // g[1..9]
+    std::array<int, 10> h{};         // h[1..9]
+    std::array<std::string, 10> i;   // i[1..9]
+    int ap0 = 0, ap1 = 0, ap2 = 0;
+    std::string 强弱模式;
+
+    // Unit coordinate of kind 1 box, 2 row, 3 column (field "c" + kind).
+    int& unit(int kind) { return kind == 1 ? c1 : kind == 2 ? c2 : c3; }
+    int unit(int kind) const { return kind == 1 ? c1 : kind == 2 ? c2 : c3; }
+
+    bool has(int d) const { return a[d] == 0; }           // d still a candidate
+    bool empty() const { return c0 == 0; }
+    bool dead() const { return c0 == 0 && b[0] == 9; }
+    int candidateCount() const { return 9 - b[0]; }
+
+    bool operator==(const Cell&) const = default;
+};
+
+// Values of the 81 cells by record index (row order, cell 11 first), 0 = empty.
+using Grid = std::array<int, 81>;
+
+// Box number of row r, column c (1..9 each).
+constexpr int boxOf(int r, int c) { return 3 * ((r - 1) / 3) + (c - 1) / 3 + 1; }
+
+// Record index 0..80 of a cell id.
+constexpr int recordOf(int id) { return (id / 10 - 1) * 9 + (id % 10 - 1); }
+constexpr int idOfRecord(int rec) { return (rec / 9 + 1) * 10 + rec % 9 + 1; }
+
+// Removes candidate d: flag and count together. Returns false if d was already gone.
+inline bool removeCandidate(Cell& cell, int d) {
+    if (cell.a[d] != 0) return false;
+    cell.a[d] = 1;
+    ++cell.b[0];
+    return true;
+}
+
+// Removes candidate d and marks the cell changed (b1 := 1), the usual technique removal.
+inline bool eliminate(Cell& cell, int d) {
+    if (!removeCandidate(cell, d)) return false;
+    cell.b[1] = 1;
+    return true;
+}
+
+// The candidates of a cell as ascending digit characters ("137").
+std::string candidateDigits(const Cell& cell);
+
+// Two-character id text ("55").
+std::string idText(int id);
+
+// Text helpers: comparisons ignore trailing blanks, shown texts are trimmed.
+std::string trimRight(std::string_view s);
+std::string trimmed(std::string_view s);
+bool blank(std::string_view s);
+bool sameText(std::string_view x, std::string_view y);
+void appendDigit(std::string& s, int d);

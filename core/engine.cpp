@@ -1,0 +1,136 @@
+#include "core/engine.h"
+
+#include "core/placement.h"
+
+namespace {
+GuardReport& guard() {
+    static GuardReport report;
+    return report;
+}
+}  // namespace
+
+void Engine::construct(const std::optional<Grid>& givens) {
+    程序10(表13, givens);
+    invalidateRelationCache();
+}
+
+void Engine::load(const std::optional<Grid>& givens) {
+    construct(givens);
+    for (Cell& cell : 表13.rec)
+        if (cell.c0 > 0) cell.d0 = 1;
+    for (Cell& cell : 表13.rec)
+        if (cell.c0 > 0) 程序11(表13, cell);
+    for (Cell& cell : 表13.rec)
+        if (cell.c0 > 0) cell.b[1] = 3;
+}
+
+RunContext Engine::context(bool hasArgs, int 附1, int 附2) {
+    return RunContext{表13, hasArgs, 附1, 附2, 1, ty1, ty2, scratch, vars.zc1, vars.zc2};
+}
+
+void clearResultFields(CellTable& table) {
+    for (Cell& cell : table.rec) {
+        for (int n = 1; n <= 9; ++n) {
+            cell.e[n].clear();
+            cell.g[n] = 0;
+            cell.d[n].clear();
+        }
+        for (int n = 1; n <= 5; ++n) cell.h[n] = 0;
+        for (int n = 1; n <= 16; ++n) cell.f[n].clear();
+        for (int n = 2; n <= 9; ++n) cell.b[n] = 0;
+        cell.c4 = 0;
+        cell.c5.clear();
+        cell.c6.clear();
+        cell.c7.clear();
+        cell.c8.clear();
+        cell.c9 = 0;
+        cell.强弱模式.clear();
+    }
+}
+
+bool successTest(const CellTable& table) {
+    for (const Cell& cell : table.rec)
+        if (!blank(cell.f[1]) && cell.b[1] < 3) return true;
+    return false;
+}
+
+void setProtocolGuard(GuardReport report) { guard() = std::move(report); }
+
+ProtocolSnapshot::ProtocolSnapshot(const CellTable& table) {
+    for (int k = 0; k < 81; ++k) {
+        const Cell& c = table.rec[k];
+        cells[k] = Fixed{c.a0, c.c0, c.c1, c.c2, c.c3, c.a};
+    }
+}
+
+std::vector<std::string> protocolViolations(const ProtocolSnapshot& before, const CellTable& after) {
+    std::vector<std::string> out;
+    auto say = [&](int id, const std::string& what) { out.push_back("cell=" + std::to_string(id) + " " + what); };
+    if (after.hasFilter()) out.push_back("left a filter");
+    bool removed = false;
+    for (int k = 0; k < 81; ++k) {
+        const ProtocolSnapshot::Fixed& x = before.cells[k];
+        const Cell& y = after.rec[k];
+        if (y.c0 != x.c0) say(y.a0, "changed c0");
+        if (y.a0 != x.a0 || y.c1 != x.c1 || y.c2 != x.c2 || y.c3 != x.c3) say(y.a0, "changed coordinates");
+        if (y.ap0 != 0) say(y.a0, "left ap0");
+        int flags = 0;
+        for (int d = 1; d <= 9; ++d) {
+            flags += y.a[d];
+            if (x.a[d] == 1 && y.a[d] == 0) say(y.a0, "restored candidate " + std::to_string(d));
+        }
+        if (flags != y.b[0]) say(y.a0, "b0 does not count the flags");
+        std::string recorded;
+        for (int n = 1; n <= 16; ++n) recorded += y.f[n];
+        for (int d = 1; d <= 9; ++d) {
+            const bool gone = x.a[d] == 0 && y.a[d] == 1;
+            const bool written = recorded.find(static_cast<char>('0' + d)) != std::string::npos;
+            if (gone) removed = true;
+            if (gone && !written) say(y.a0, "removed " + std::to_string(d) + " without recording it");
+            if (written && !gone) say(y.a0, "recorded " + std::to_string(d) + " it did not remove");
+        }
+    }
+    if (removed && !successTest(after)) out.push_back("removed candidates but the success test fails");
+    return out;
+}
+
+bool runRow(Engine& engine, const std::string& 程序名, bool hasArgs, int 附1, int 附2) {
+    CellTable& table = engine.表13;
+    clearResultFields(table);
+    const RegisteredProgram* program = findProgram(程序名);
+    if (!program || (program->args == Args::Required && !hasArgs)) return false;
+    const bool passArgs = hasArgs && program->args == Args::Required;
+    RunContext ctx = engine.context(passArgs, passArgs ? 附1 : 0, passArgs ? 附2 : 0);
+    if (guard()) {
+        const ProtocolSnapshot before(table);
+        program->run(ctx);
+        for (const std::string& v : protocolViolations(before, table)) guard()(program->name, v);
+    } else {
+        program->run(ctx);
+    }
+    return successTest(table);
+}
+
+WalkResult techniqueWalk(Engine& engine, const std::vector<TechniqueRow>& rows,
+                         const std::function<void(const TechniqueRow&)>& beforeRow) {
+    WalkResult result;
+    for (int n = 4;; ++n) {
+        const TechniqueRow* row = nullptr;
+        for (const TechniqueRow& r : rows)
+            if (r.序 == n) {
+                row = &r;
+                break;
+            }
+        if (!row) return result;
+        engine.vars.sx23 = row->路;
+        result.skty = row->ac01;
+        if (row->关 != 1) continue;
+        if (beforeRow) beforeRow(*row);
+        if (runRow(engine, row->程序名, row->附2 != 0, row->附1, row->附2)) {
+            result.step = true;
+            result.row = row;
+            result.序 = n;
+            return result;
+        }
+    }
+}

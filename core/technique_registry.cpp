@@ -1,0 +1,21 @@
+#include "core/technique.h"
+
+namespace {
+std::map<std::string, RegisteredProgram, std::less<>>& registry() {
+    static std::map<std::string, RegisteredProgram, std::less<>> programs;
+    return programs;
+}
+}  // namespace
+
+bool registerProgram(std::string_view name, TechniqueProgram run, Args args) {
+    std::string key = trimRight(name);
+    registry()[key] = RegisteredProgram{key, run, args};
+    return true;
+}
+
+const RegisteredProgram* findProgram(std::string_view name) {
+    auto it = registry().find(trimRight(name));
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+void unregisterProgram(std::string_view name) { registry().erase(trimRight(name)); }

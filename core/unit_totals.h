@@ -1,0 +1,19 @@
+#pragma once
+// Unit totals: one record per box, row or column, each numeric field summed over the
+// unit's nine cells. a[d] of a total counts the unit's cells where d is NOT a
+// candidate (9 = no place, 8 = one place, 7 = two, 9 - k = k places).
+
+#include <vector>
+
+#include "core/cell_table.h"
+
+// Builds the totals of unit kind 1 box, 2 row, 3 column: opens the table afresh,
+// leaves it ordered by that unit field, and returns 9 records, index 0 = unit 1.
+// The unit field of each total holds the unit number.
+std::vector<Cell> unitTotals(CellTable& table, int kind);
+
+// Adds every numeric field of x to sum.
+void addNumericFields(Cell& sum, const Cell& x);
+
+// Number of places of digit d in unit `number` of `kind`, from the live flags.
+int placesOf(const CellTable& table, int kind, int number, int d);

@@ -1,0 +1,87 @@
+#pragma once
+// The persistent store: one SQLite file in the working folder holding the puzzle bank
+// 表21, the technique table 表4 and the input record 表1. Every write is a transaction
+// with bound parameters; a fresh file is created and seeded from the shipped data.
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+
+struct sqlite3;
+
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Database {
+public:
+    // Opens (creating and seeding if needed) the database file at `path`.
+    explicit Database(const std::string& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    static constexpr const char* kFileName = "数独教学.sqlite";
+
+    // ---- puzzle bank 表21 ----
+    // All puzzles in table order.
+    std::vector<PuzzleRecord> puzzles() const;
+    // The first puzzle in table order marked "*"; none in an empty bank or without a mark.
+    std::optional<PuzzleRecord> currentPuzzle() const;
+    std::optional<PuzzleRecord> puzzleByKey(long long key) const;
+    int puzzleCount() const;
+    // Moves the current mark to `key` (clear, then set, in one transaction).
+    void setCurrent(long long key);
+    // Appends a record at the end of the table order; returns its key. Its mark is
+    // taken as given (use appendAsCurrent to move the mark in the same transaction).
+    long long appendPuzzle(const PuzzleRecord& record);
+    long long appendAsCurrent(PuzzleRecord record);
+    // Deletes the puzzle with this key; returns false when there is none.
+    bool deletePuzzle(long long key);
+    // Writes the result of a solve into the current record (checked no-op without one).
+    bool writeSolveResult(int 完成数, const std::string& 难度, const std::string& 技巧名称, int 级别);
+    // Writes the solution with 解 = 1; every value must be 1..9. No-op without a current record.
+    bool writeSolution(const Grid& solution);
+    // Zeroes the solution and 解 of the current record.
+    bool clearSolution();
+    // Writes one given of the current record (modification).
+    bool setCurrentGiven(int id, int value);
+    // Rewrites the editable fields of one record (bank browse); constraints are checked.
+    void updatePuzzle(const PuzzleRecord& record);
+
+    // ---- technique table 表4 ----
+    // All rows in table order (kept in memory, refreshed on every write).
+    const std::vector<TechniqueRow>& techniqueRows() const { return techniques_; }
+    // Marks a row used and stores its count.
+    void setUse(long long key, const std::string& 用, int 使用数);
+    // Blanks the use mark of every row.
+    void blankUseMarks();
+    // Rewrites the whole table in the order given (re-sort or edits), in one transaction.
+    void rewriteTechniques(const std::vector<TechniqueRow>& rows);
+
+    // ---- input table 表1 ----
+    Grid input() const;
+    void setInput(int id, int value);
+    void blankInput();
+
+    // Test hook: called at named points inside transactions; throwing aborts the write.
+    std::function<void(const char* point)> faultHook;
+
+private:
+    void exec(const char* sql) const;
+    void createSchema();
+    void seed();
+    void loadTechniques();
+    void fault(const char* point) const {
+        if (faultHook) faultHook(point);
+    }
+
+    sqlite3* db_ = nullptr;
+    std::vector<TechniqueRow> techniques_;
+    friend class Transaction;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Test fixtures: boards built through the real load path or from candidate lists, the
+// puzzle pool, and the table invariants.
+
+#include <string>
+#include <vector>
+
+#include "core/engine.h"
+
+// Givens from 81 characters ('.' or '0' empty).
+Grid gridOf(const std::string& text);
+
+// Builds the board the way a bank load does (construct, d0, propagate, b1 := 3).
+void loadBoard(Engine& engine, const std::string& puzzle);
+
+// Builds a board from 81 tokens: "5" a filled cell (b1 3), "." all candidates (b1 2),
+// "[137]" an empty cell with these candidates (b1 1), "[]" a dead cell. Blanks between
+// tokens are ignored. Filled cells are marked as givens (d0 1) unless `givens` is false.
+void candidateBoard(Engine& engine, const std::string& tokens, bool givens = true);
+
+struct PoolPuzzle {
+    std::string puzzle, solution, tag;
+};
+// The public puzzle pool with solutions.
+const std::vector<PoolPuzzle>& puzzlePool();
+
+// Violations of the table invariants (b0 = flag count, filled cells have all flags,
+// ap0 = 0); empty when all hold.
+std::vector<std::string> invariantViolations(const CellTable& table);
+
+// Candidates of cell `id` as a digit string.
+std::string cands(const CellTable& table, int id);
