@@ -9,6 +9,20 @@ GuardReport& guard() {
 }
 }  // namespace
 
+Engine::Engine(const Engine& other) : 表13(other.表13), ty1(other.ty1), ty2(other.ty2), vars(other.vars) {
+    invalidateRelationCache();
+}
+
+Engine& Engine::operator=(const Engine& other) {
+    表13 = other.表13;
+    ty1 = other.ty1;
+    ty2 = other.ty2;
+    scratch = other.scratch;
+    vars = other.vars;
+    invalidateRelationCache();
+    return *this;
+}
+
 void Engine::construct(const std::optional<Grid>& givens) {
     程序10(表13, givens);
     invalidateRelationCache();

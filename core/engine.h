@@ -13,6 +13,11 @@
 #include "data/records.h"
 
 struct Engine {
+    Engine() { invalidateRelationCache(); }
+    // A copy has empty scratch tables, so its relation cache starts stale.
+    Engine(const Engine& other);
+    Engine& operator=(const Engine& other);
+
     CellTable 表13;
     std::vector<Cell> ty1, ty2;
     ScratchStore scratch;

@@ -15,6 +15,14 @@
 // table and its template, ...). Created on first use, kept for the whole session.
 class ScratchStore {
 public:
+    ScratchStore() = default;
+    // A copy starts empty: scratch tables belong to one solving state.
+    ScratchStore(const ScratchStore&) {}
+    ScratchStore& operator=(const ScratchStore&) {
+        tables_.clear();
+        return *this;
+    }
+
     template <class T>
     T& get() {
         auto& slot = tables_[std::type_index(typeid(T))];
