@@ -16,6 +16,8 @@ Session::Session(const std::string& path) : db_(std::make_unique<Database>(path)
 }
 
 void Session::beginNewSolve() {
+    history_.clear();
+    engine_.vars.zc4 = 0;
     engine_.vars.resetForNewSolve();
     db_->blankUseMarks();
 }

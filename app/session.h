@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/engine.h"
+#include "core/step_history.h"
 #include "data/database.h"
 
 // Captions of Command18 and Command17 for the order marker's 程序名 (compared in full,
@@ -22,8 +23,10 @@ public:
     Database& db() { return *db_; }
     Engine& engine() { return engine_; }
     SharedVars& vars() { return engine_.vars; }
+    StepHistory& history() { return history_; }
 
-    // A new solve with an empty history: grade counters, highest row tried and use marks go.
+    // A new solve with an empty history: history and step counter, grade counters,
+    // highest row tried and use marks go.
     void beginNewSolve();
     // Exit: blanks the input record; the database closes with the session.
     void shutDown();
@@ -31,4 +34,5 @@ public:
 private:
     std::unique_ptr<Database> db_;
     Engine engine_;
+    StepHistory history_;
 };
