@@ -14,6 +14,7 @@
 #include "core/engine.h"
 #include "core/grading.h"
 #include "core/placement.h"
+#include "core/step_driver.h"
 #include "data/seed_data.h"
 
 namespace {
@@ -46,7 +47,7 @@ struct StepInfo {
 
 class Runner {
 public:
-    explicit Runner(const Options& opt) : opt_(opt), rows_(seedTechniqueRows()) {
+    explicit Runner(const Options& opt) : opt_(opt), db_(":memory:"), env_{engine_, db_, history_, board_} {
         setProtocolGuard([this](const std::string& program, const std::string& violation) {
             guardReports_.push_back(program + " " + violation);
         });
@@ -119,83 +120,108 @@ private:
         bool wrong = false;
     };
 
-    // One solving step; returns what made it, or nullopt when nothing applies.
-    std::optional<StepInfo> step(Engine& engine) {
-        CellTable& t = engine.表13;
-        if (Cell* pending = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-            程序11(t, *pending);
-            pending->b[1] = 3;
-            return StepInfo{1, "程序11"};
+    // Puts the puzzle in the bank as the current record and loads it with a new solve.
+    void load(const Grid& givens) {
+        PuzzleRecord r;
+        r.xy = givens;
+        for (int v : givens) r.已知数 += v > 0;
+        r.完成数 = r.已知数;
+        db_.appendAsCurrent(r);
+        engine_.load(givens);
+        history_.clear();
+        engine_.vars.zc4 = 0;
+        engine_.vars.resetForNewSolve();
+        db_.blankUseMarks();
+    }
+
+    // First placement or elimination that contradicts the solution.
+    bool checkAgainst(int index, int step, const StepInfo& info, const Grid& solution) {
+        for (const Cell& c : engine_.表13.rec) {
+            const int want = solution[recordOf(c.a0)];
+            int bad = 0;
+            if (c.c0 > 0 && c.c0 != want) bad = c.c0;
+            if (c.c0 == 0 && c.a[want] == 1) bad = want;
+            if (bad) {
+                std::printf("WRONG %d step=%d row=%d program=%s cell=%d digit=%d\n", index, step, info.序,
+                            info.program.c_str(), c.a0, bad);
+                return true;
+            }
         }
-        for (Cell& c : t.rec) c.b[6] = c.b[7] = 0;
-        if (程序12(t)) return StepInfo{2, "程序12"};
-        if (程序13(t)) return StepInfo{3, "程序13"};
-        WalkResult w = techniqueWalk(engine, rows_);
-        if (!w.step) return std::nullopt;
-        for (TechniqueRow& r : rows_)
-            if (&r == w.row) r.用 = "**";
-        countLevel(engine.vars, w.row->技巧级别);
-        return StepInfo{w.序, w.row->程序名};
+        return false;
     }
 
     Outcome solve(int index, const Grid& givens, const std::optional<Grid>& solution) {
-        Engine engine;
-        engine.load(givens);
-        for (TechniqueRow& r : rows_) r.用.clear();
+        load(givens);
         Outcome o;
         bool reported = false;
-        const auto start = std::chrono::steady_clock::now();
+        std::chrono::duration<double, std::milli> spent{0};
         for (;;) {
-            CellTable& t = engine.表13;
-            if (std::none_of(t.rec.begin(), t.rec.end(), [](const Cell& c) { return c.c0 == 0; })) {
-                o.status = "solved";
-                o.grade = gradeText(gradeNumber(engine.vars));
-                o.hardest = lastUsedTechnique(rows_);
-                if (o.hardest.empty()) o.hardest = "区块摒除法";
-                break;
-            }
             if (o.steps >= opt_.maxSteps) {
                 o.status = "limit";
                 break;
             }
             guardReports_.clear();
-            std::optional<StepInfo> info = step(engine);
-            if (!info) {
-                o.status = "stuck";
-                break;
+            const auto start = std::chrono::steady_clock::now();
+            StepInfo info;
+            StepOutcome outcome;
+            if (opt_.quick) {
+                quickSolve(env_);
+                outcome = std::none_of(engine_.表13.rec.begin(), engine_.表13.rec.end(),
+                                       [](const Cell& c) { return c.c0 == 0; })
+                              ? StepOutcome::Completion
+                              : StepOutcome::GiveUpStop;
+                info = StepInfo{0, "quick"};
+            } else {
+                StepResult r = teachingStep(env_);
+                outcome = r.outcome;
+                info = StepInfo{r.序, r.程序名.empty() ? stepName(r.outcome) : r.程序名};
             }
+            spent += std::chrono::steady_clock::now() - start;
             ++o.steps;
-            if (info->序 > 3) ++rowSteps_[{info->序, info->program}];
+            if (outcome == StepOutcome::Technique) ++rowSteps_[{info.序, info.program}];
             for (const std::string& g : guardReports_) {
-                std::printf("GUARD %d step=%d row=%d program=%s %s\n", index, o.steps, info->序,
-                            info->program.c_str(), g.c_str());
+                std::printf("GUARD %d step=%d row=%d program=%s %s\n", index, o.steps, info.序, info.program.c_str(),
+                            g.c_str());
                 o.wrong = true;
             }
-            if (solution && !reported) {
-                for (const Cell& c : t.rec) {
-                    const int want = (*solution)[recordOf(c.a0)];
-                    int bad = 0;
-                    if (c.c0 > 0 && c.c0 != want) bad = c.c0;
-                    if (c.c0 == 0 && c.a[want] == 1) bad = want;
-                    if (bad) {
-                        std::printf("WRONG %d step=%d row=%d program=%s cell=%d digit=%d\n", index, o.steps, info->序,
-                                    info->program.c_str(), c.a0, bad);
-                        o.wrong = reported = true;
-                        break;
-                    }
-                }
+            if (solution && !reported && checkAgainst(index, o.steps, info, *solution)) o.wrong = reported = true;
+            if (outcome == StepOutcome::Completion) {
+                o.status = "solved";
+                auto record = db_.currentPuzzle();
+                o.grade = record->难度;
+                o.hardest = record->技巧名称;
+                break;
             }
-            if (std::any_of(t.rec.begin(), t.rec.end(), [](const Cell& c) { return c.dead(); })) {
+            if (outcome == StepOutcome::InvalidGrid || outcome == StepOutcome::DeadCellStop ||
+                std::any_of(engine_.表13.rec.begin(), engine_.表13.rec.end(), [](const Cell& c) { return c.dead(); })) {
                 o.status = "dead";
                 break;
             }
+            if (outcome == StepOutcome::GiveUpStop) {
+                o.status = "stuck";
+                break;
+            }
         }
-        o.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        o.ms = spent.count();
         return o;
     }
 
+    static std::string stepName(StepOutcome outcome) {
+        switch (outcome) {
+            case StepOutcome::Propagation: return "程序11";
+            case StepOutcome::NakedSingle: return "程序12";
+            case StepOutcome::HiddenSingle: return "程序13";
+            case StepOutcome::GiveUpStop: return "程序01";
+            default: return "-";
+        }
+    }
+
     Options opt_;
-    std::vector<TechniqueRow> rows_;
+    Database db_;
+    Engine engine_;
+    StepHistory history_;
+    NullBoard board_;
+    DriverEnv env_;
     std::vector<std::string> guardReports_;
     std::map<std::pair<int, std::string>, int> rowSteps_;
 };

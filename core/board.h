@@ -38,6 +38,26 @@ public:
     virtual void flush() = 0;
 };
 
+// A board that shows nothing (headless solving): reads are empty, writes are dropped.
+class NullBoard : public Board {
+public:
+    std::string caption(std::string_view) const override { return {}; }
+    void setCaption(std::string_view, std::string_view) override {}
+    Rgb foreground(std::string_view) const override { return {}; }
+    void setForeground(std::string_view, Rgb) override {}
+    Rgb background(std::string_view) const override { return {255, 255, 255}; }
+    void setBackground(std::string_view, Rgb) override {}
+    bool visible(std::string_view) const override { return false; }
+    void setVisible(std::string_view, bool) override {}
+    bool enabled(std::string_view) const override { return true; }
+    void setEnabled(std::string_view, bool) override {}
+    void setOpaque(std::string_view, bool) override {}
+    bool mouseInputMode() const override { return false; }
+    void setMouseInputMode(bool) override {}
+    void lockKeyboardCellsToBank() override {}
+    void flush() override {}
+};
+
 // Control names built from a cell id (and digit).
 inline std::string cellLabel(int id) { return "Label" + std::to_string(id); }
 inline std::string candidateLabel(int id, int d) { return "Label" + std::to_string(id) + std::to_string(d); }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct Cell {
     int a0 = 0;                      // cell id 11..99
@@ -69,6 +71,8 @@ std::string candidateDigits(const Cell& cell);
 
 // Two-character id text ("55").
 std::string idText(int id);
+// The cell ids of a cell list ("115519" -> 11, 55, 19); an odd tail is ignored.
+std::vector<int> cellIds(std::string_view list);
 
 // Text helpers: comparisons ignore trailing blanks, shown texts are trimmed.
 std::string trimRight(std::string_view s);

@@ -12,6 +12,15 @@ std::string candidateDigits(const Cell& cell) {
 
 std::string idText(int id) { return std::to_string(id); }
 
+std::vector<int> cellIds(std::string_view list) {
+    std::vector<int> ids;
+    for (size_t k = 0; k + 1 < list.size(); k += 2) {
+        char r = list[k], c = list[k + 1];
+        if (r >= '1' && r <= '9' && c >= '1' && c <= '9') ids.push_back((r - '0') * 10 + (c - '0'));
+    }
+    return ids;
+}
+
 std::string trimRight(std::string_view s) {
     size_t n = s.size();
     while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\t')) --n;

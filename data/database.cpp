@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<int> cellIds() {
+std::vector<int> allCellIds() {
     std::vector<int> ids;
     for (int k = 0; k < 81; ++k) ids.push_back(idOfRecord(k));
     return ids;
@@ -16,7 +16,7 @@ std::vector<int> cellIds() {
 
 std::string cellColumns(const char* family) {
     std::string s;
-    for (int id : cellIds()) {
+    for (int id : allCellIds()) {
         if (!s.empty()) s += ", ";
         s += cellField(family, id);
     }
@@ -29,14 +29,24 @@ std::string placeholders(int n) {
     return s;
 }
 
-// Prepared statement with bound parameters; finalised on destruction.
+// Prepared statement with bound parameters, taken from the database's cache and reset
+// when done with.
 class Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
-            throw DbError(std::string("SQL: ") + sqlite3_errmsg(db));
+    Statement(StatementCache& cache, const std::string& sql) : db_(cache.db) {
+        sqlite3_stmt*& slot = cache.statements[sql];
+        if (!slot && sqlite3_prepare_v2(db_, sql.c_str(), -1, &slot, nullptr) != SQLITE_OK) {
+            slot = nullptr;
+            throw DbError(std::string("SQL: ") + sqlite3_errmsg(db_));
+        }
+        stmt_ = slot;
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
     Statement& bind(int v) { return check(sqlite3_bind_int(stmt_, ++n_, v)); }
     Statement& bind(long long v) { return check(sqlite3_bind_int64(stmt_, ++n_, v)); }
     Statement& bind(const std::string& v) {
@@ -163,6 +173,7 @@ Database::Database(const std::string& path) {
         db_ = nullptr;
         throw DbError("无法打开数据库 " + path + ": " + msg);
     }
+    cache_.db = db_;
     exec("PRAGMA foreign_keys = ON");
     exec("PRAGMA journal_mode = WAL");
     exec("PRAGMA synchronous = FULL");
@@ -170,7 +181,15 @@ Database::Database(const std::string& path) {
     loadTechniques();
 }
 
-Database::~Database() { sqlite3_close(db_); }
+StatementCache::~StatementCache() {
+    for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
+}
+
+Database::~Database() {
+    for (auto& [sql, stmt] : cache_.statements) sqlite3_finalize(stmt);
+    cache_.statements.clear();
+    sqlite3_close(db_);
+}
 
 void Database::exec(const char* sql) const {
     char* err = nullptr;
@@ -182,7 +201,7 @@ void Database::exec(const char* sql) const {
 }
 
 void Database::createSchema() {
-    Statement probe(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '表4'");
+    Statement probe(cache_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '表4'");
     probe.step();
     const bool fresh = probe.integer(0) == 0;
 
@@ -193,13 +212,13 @@ void Database::createSchema() {
            "技巧名称 TEXT NOT NULL DEFAULT '', 级别 INTEGER NOT NULL DEFAULT 0, "
            "解 INTEGER NOT NULL DEFAULT 0 CHECK (解 IN (0, 1)), aa1 TEXT NOT NULL DEFAULT '' CHECK (aa1 IN ('', '*'))";
     for (const char* family : {"xy", "x"})
-        for (int id : cellIds()) {
+        for (int id : allCellIds()) {
             std::string f = cellField(family, id);
             sql << ", " << f << " INTEGER NOT NULL DEFAULT 0 CHECK (" << f << " BETWEEN 0 AND 9)";
         }
     sql << ", CHECK (解 = 0 OR (";
     bool firstCell = true;
-    for (int id : cellIds()) {
+    for (int id : allCellIds()) {
         sql << (firstCell ? "" : " AND ") << cellField("x", id) << " BETWEEN 1 AND 9";
         firstCell = false;
     }
@@ -213,7 +232,7 @@ void Database::createSchema() {
            "使用数 INTEGER NOT NULL DEFAULT 0 CHECK (使用数 BETWEEN 0 AND 99999), 页数 INTEGER NOT NULL DEFAULT 0, "
            "难度 TEXT NOT NULL DEFAULT '', 原文件名 TEXT NOT NULL DEFAULT '', 原文件网址 TEXT NOT NULL DEFAULT '');";
     sql << "CREATE TABLE IF NOT EXISTS 表1 (键 INTEGER PRIMARY KEY CHECK (键 = 1)";
-    for (int id : cellIds()) {
+    for (int id : allCellIds()) {
         std::string f = cellField("xy", id);
         sql << ", " << f << " INTEGER NOT NULL DEFAULT 0 CHECK (" << f << " BETWEEN 0 AND 9)";
     }
@@ -232,7 +251,7 @@ void Database::seed() {
     const std::string insertTechnique = std::string("INSERT INTO 表4 (") + techniqueFields() + ") VALUES (" +
                                         placeholders(20) + ")";
     for (const TechniqueRow& r : seedTechniqueRows()) {
-        Statement st(db_, insertTechnique);
+        Statement st(cache_, insertTechnique);
         bindTechnique(st, r, r.ord);
         st.run();
     }
@@ -253,50 +272,50 @@ void Database::seed() {
 
 void Database::loadTechniques() {
     techniques_.clear();
-    Statement st(db_, std::string("SELECT ") + kTechniqueColumns + " FROM 表4 ORDER BY ord, 键");
+    Statement st(cache_, std::string("SELECT ") + kTechniqueColumns + " FROM 表4 ORDER BY ord, 键");
     while (st.step()) techniques_.push_back(readTechnique(st));
 }
 
 std::vector<PuzzleRecord> Database::puzzles() const {
     std::vector<PuzzleRecord> out;
-    Statement st(db_, puzzleSelect() + " ORDER BY ord, 键");
+    Statement st(cache_, puzzleSelect() + " ORDER BY ord, 键");
     while (st.step()) out.push_back(readPuzzle(st));
     return out;
 }
 
 std::optional<PuzzleRecord> Database::currentPuzzle() const {
-    Statement st(db_, puzzleSelect() + " WHERE aa1 = '*' ORDER BY ord, 键 LIMIT 1");
+    Statement st(cache_, puzzleSelect() + " WHERE aa1 = '*' ORDER BY ord, 键 LIMIT 1");
     if (!st.step()) return std::nullopt;
     return readPuzzle(st);
 }
 
 std::optional<PuzzleRecord> Database::puzzleByKey(long long key) const {
-    Statement st(db_, puzzleSelect() + " WHERE 键 = ?");
+    Statement st(cache_, puzzleSelect() + " WHERE 键 = ?");
     st.bind(key);
     if (!st.step()) return std::nullopt;
     return readPuzzle(st);
 }
 
 int Database::puzzleCount() const {
-    Statement st(db_, "SELECT count(*) FROM 表21");
+    Statement st(cache_, "SELECT count(*) FROM 表21");
     st.step();
     return st.integer(0);
 }
 
 void Database::setCurrent(long long key) {
     Transaction t(*this);
-    Statement(db_, "UPDATE 表21 SET aa1 = '' WHERE aa1 <> ''").run();
+    Statement(cache_, "UPDATE 表21 SET aa1 = '' WHERE aa1 <> ''").run();
     fault("setCurrent");
-    Statement set(db_, "UPDATE 表21 SET aa1 = '*' WHERE 键 = ?");
+    Statement set(cache_, "UPDATE 表21 SET aa1 = '*' WHERE 键 = ?");
     set.bind(key).run();
     t.commit();
 }
 
 long long Database::appendPuzzle(const PuzzleRecord& r) {
-    Statement ordQuery(db_, "SELECT coalesce(max(ord), 0) + 1 FROM 表21");
+    Statement ordQuery(cache_, "SELECT coalesce(max(ord), 0) + 1 FROM 表21");
     ordQuery.step();
     const int ord = ordQuery.integer(0);
-    Statement st(db_, std::string("INSERT INTO 表21 (ord, 编号, 已知数, 完成数, 难度, 技巧名称, 级别, 解, aa1, ") +
+    Statement st(cache_, std::string("INSERT INTO 表21 (ord, 编号, 已知数, 完成数, 难度, 技巧名称, 级别, 解, aa1, ") +
                           cellColumns("xy") + ", " + cellColumns("x") + ") VALUES (" +
                           placeholders(kPuzzleHeadCount - 1 + 162) + ")");
     st.bind(ord).bind(r.编号).bind(r.已知数).bind(r.完成数).bind(r.难度).bind(r.技巧名称).bind(r.级别).bind(r.解)
@@ -309,7 +328,7 @@ long long Database::appendPuzzle(const PuzzleRecord& r) {
 
 long long Database::appendAsCurrent(PuzzleRecord r) {
     Transaction t(*this);
-    Statement(db_, "UPDATE 表21 SET aa1 = '' WHERE aa1 <> ''").run();
+    Statement(cache_, "UPDATE 表21 SET aa1 = '' WHERE aa1 <> ''").run();
     fault("appendAsCurrent");
     r.aa1 = "*";
     long long key = appendPuzzle(r);
@@ -319,7 +338,7 @@ long long Database::appendAsCurrent(PuzzleRecord r) {
 
 bool Database::deletePuzzle(long long key) {
     Transaction t(*this);
-    Statement st(db_, "DELETE FROM 表21 WHERE 键 = ?");
+    Statement st(cache_, "DELETE FROM 表21 WHERE 键 = ?");
     st.bind(key).run();
     const bool deleted = sqlite3_changes(db_) > 0;
     t.commit();
@@ -330,22 +349,45 @@ bool Database::writeSolveResult(int 完成数, const std::string& 难度, const 
     auto current = currentPuzzle();
     if (!current) return false;
     Transaction t(*this);
-    Statement st(db_, "UPDATE 表21 SET 完成数 = ?, 难度 = ?, 技巧名称 = ?, 级别 = ? WHERE 键 = ?");
+    Statement st(cache_, "UPDATE 表21 SET 完成数 = ?, 难度 = ?, 技巧名称 = ?, 级别 = ? WHERE 键 = ?");
     st.bind(完成数).bind(难度).bind(技巧名称).bind(级别).bind(current->key).run();
     t.commit();
     return true;
 }
 
-bool Database::writeSolution(const Grid& solution) {
+namespace {
+void checkSolution(const Grid& solution) {
     for (int v : solution)
         if (v < 1 || v > 9) throw DbError("解不完整");
+}
+}  // namespace
+
+bool Database::writeSolution(const Grid& solution) {
+    checkSolution(solution);
     auto current = currentPuzzle();
     if (!current) return false;
     std::string sql = "UPDATE 表21 SET 解 = 1";
-    for (int id : cellIds()) sql += ", " + cellField("x", id) + " = ?";
+    for (int id : allCellIds()) sql += ", " + cellField("x", id) + " = ?";
     sql += " WHERE 键 = ?";
     Transaction t(*this);
-    Statement st(db_, sql);
+    Statement st(cache_, sql);
+    for (int v : solution) st.bind(v);
+    st.bind(current->key).run();
+    t.commit();
+    return true;
+}
+
+bool Database::writeCompletion(int 完成数, const std::string& 难度, const std::string& 技巧名称, int 级别,
+                               const Grid& solution) {
+    checkSolution(solution);
+    auto current = currentPuzzle();
+    if (!current) return false;
+    std::string sql = "UPDATE 表21 SET 完成数 = ?, 难度 = ?, 技巧名称 = ?, 级别 = ?, 解 = 1";
+    for (int id : allCellIds()) sql += ", " + cellField("x", id) + " = ?";
+    sql += " WHERE 键 = ?";
+    Transaction t(*this);
+    Statement st(cache_, sql);
+    st.bind(完成数).bind(难度).bind(技巧名称).bind(级别);
     for (int v : solution) st.bind(v);
     st.bind(current->key).run();
     t.commit();
@@ -356,10 +398,10 @@ bool Database::clearSolution() {
     auto current = currentPuzzle();
     if (!current) return false;
     std::string sql = "UPDATE 表21 SET 解 = 0";
-    for (int id : cellIds()) sql += ", " + cellField("x", id) + " = 0";
+    for (int id : allCellIds()) sql += ", " + cellField("x", id) + " = 0";
     sql += " WHERE 键 = ?";
     Transaction t(*this);
-    Statement st(db_, sql);
+    Statement st(cache_, sql);
     st.bind(current->key).run();
     t.commit();
     return true;
@@ -369,7 +411,7 @@ bool Database::setCurrentGiven(int id, int value) {
     auto current = currentPuzzle();
     if (!current) return false;
     Transaction t(*this);
-    Statement st(db_, "UPDATE 表21 SET " + cellField("xy", id) + " = ? WHERE 键 = ?");
+    Statement st(cache_, "UPDATE 表21 SET " + cellField("xy", id) + " = ? WHERE 键 = ?");
     st.bind(value).bind(current->key).run();
     t.commit();
     return true;
@@ -378,10 +420,10 @@ bool Database::setCurrentGiven(int id, int value) {
 void Database::updatePuzzle(const PuzzleRecord& r) {
     std::string sql = "UPDATE 表21 SET 编号 = ?, 已知数 = ?, 完成数 = ?, 难度 = ?, 技巧名称 = ?, 级别 = ?, 解 = ?";
     for (const char* family : {"xy", "x"})
-        for (int id : cellIds()) sql += ", " + cellField(family, id) + " = ?";
+        for (int id : allCellIds()) sql += ", " + cellField(family, id) + " = ?";
     sql += " WHERE 键 = ?";
     Transaction t(*this);
-    Statement st(db_, sql);
+    Statement st(cache_, sql);
     st.bind(r.编号).bind(r.已知数).bind(r.完成数).bind(r.难度).bind(r.技巧名称).bind(r.级别).bind(r.解);
     for (int v : r.xy) st.bind(v);
     for (int v : r.x) st.bind(v);
@@ -391,7 +433,7 @@ void Database::updatePuzzle(const PuzzleRecord& r) {
 
 void Database::setUse(long long key, const std::string& 用, int 使用数) {
     Transaction t(*this);
-    Statement st(db_, "UPDATE 表4 SET 用 = ?, 使用数 = ? WHERE 键 = ?");
+    Statement st(cache_, "UPDATE 表4 SET 用 = ?, 使用数 = ? WHERE 键 = ?");
     st.bind(用).bind(使用数).bind(key).run();
     t.commit();
     for (TechniqueRow& r : techniques_)
@@ -403,7 +445,7 @@ void Database::setUse(long long key, const std::string& 用, int 使用数) {
 
 void Database::blankUseMarks() {
     Transaction t(*this);
-    Statement(db_, "UPDATE 表4 SET 用 = '' WHERE 用 <> ''").run();
+    Statement(cache_, "UPDATE 表4 SET 用 = '' WHERE 用 <> ''").run();
     t.commit();
     for (TechniqueRow& r : techniques_) r.用.clear();
 }
@@ -411,11 +453,11 @@ void Database::blankUseMarks() {
 void Database::rewriteTechniques(const std::vector<TechniqueRow>& rows) {
     {
         Transaction t(*this);
-        Statement(db_, "DELETE FROM 表4").run();
+        Statement(cache_, "DELETE FROM 表4").run();
         fault("rewriteTechniques");
         int ord = 0;
         for (const TechniqueRow& r : rows) {
-            Statement st(db_, "INSERT INTO 表4 (键, " + techniqueFields() + ") VALUES (?, " + placeholders(20) + ")");
+            Statement st(cache_, "INSERT INTO 表4 (键, " + techniqueFields() + ") VALUES (?, " + placeholders(20) + ")");
             st.bind(r.key);
             bindTechnique(st, r, ++ord);
             st.run();
@@ -427,7 +469,7 @@ void Database::rewriteTechniques(const std::vector<TechniqueRow>& rows) {
 
 Grid Database::input() const {
     Grid g{};
-    Statement st(db_, "SELECT " + cellColumns("xy") + " FROM 表1 WHERE 键 = 1");
+    Statement st(cache_, "SELECT " + cellColumns("xy") + " FROM 表1 WHERE 键 = 1");
     if (st.step())
         for (int k = 0; k < 81; ++k) g[k] = st.integer(k);
     return g;
@@ -435,7 +477,7 @@ Grid Database::input() const {
 
 void Database::setInput(int id, int value) {
     Transaction t(*this);
-    Statement st(db_, "UPDATE 表1 SET " + cellField("xy", id) + " = ? WHERE 键 = 1");
+    Statement st(cache_, "UPDATE 表1 SET " + cellField("xy", id) + " = ? WHERE 键 = 1");
     st.bind(value).run();
     t.commit();
 }
@@ -443,11 +485,11 @@ void Database::setInput(int id, int value) {
 void Database::blankInput() {
     std::string sql = "UPDATE 表1 SET ";
     bool firstCell = true;
-    for (int id : cellIds()) {
+    for (int id : allCellIds()) {
         sql += (firstCell ? "" : ", ") + cellField("xy", id) + " = 0";
         firstCell = false;
     }
     Transaction t(*this);
-    Statement(db_, sql).run();
+    Statement(cache_, sql).run();
     t.commit();
 }

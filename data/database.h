@@ -4,6 +4,7 @@
 // with bound parameters; a fresh file is created and seeded from the shipped data.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,14 @@
 #include "data/records.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
+
+// Prepared statements by SQL text, kept for the life of the connection.
+struct StatementCache {
+    sqlite3* db = nullptr;
+    std::map<std::string, sqlite3_stmt*> statements;
+    ~StatementCache();
+};
 
 class DbError : public std::runtime_error {
 public:
@@ -45,6 +54,9 @@ public:
     bool deletePuzzle(long long key);
     // Writes the result of a solve into the current record (checked no-op without one).
     bool writeSolveResult(int 完成数, const std::string& 难度, const std::string& 技巧名称, int 级别);
+    // Writes a completed solve: the result fields and the solution with 解 = 1, together.
+    bool writeCompletion(int 完成数, const std::string& 难度, const std::string& 技巧名称, int 级别,
+                         const Grid& solution);
     // Writes the solution with 解 = 1; every value must be 1..9. No-op without a current record.
     bool writeSolution(const Grid& solution);
     // Zeroes the solution and 解 of the current record.
@@ -82,6 +94,7 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    mutable StatementCache cache_;
     std::vector<TechniqueRow> techniques_;
     friend class Transaction;
 };

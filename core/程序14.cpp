@@ -1,0 +1,72 @@
+#include "core/basic_techniques.h"
+#include "core/unit_totals.h"
+
+namespace {
+
+// Title by source kind, target kind and number of places.
+const char* title(int kind, int targetKind, int size) {
+    if (kind == 1) {
+        if (targetKind == 2) return size == 2 ? "宫双连数摒除行同数。 " : "宫三连数摒除行同数。 ";
+        return size == 2 ? "宫双连数摒除列同数。 " : "宫三连数摒除列同数。 ";
+    }
+    if (kind == 2) return size == 2 ? "行双连数摒除宫同数。 " : "行三连数摒除宫同数。 ";
+    return size == 2 ? "列双连数摒除宫同数。 " : "列三连数摒除宫同数。 ";
+}
+
+}  // namespace
+
+void 程序14(RunContext& ctx) {
+    CellTable& t = ctx.表13;
+    ctx.vc40 = 1;
+    for (int kind = 1; kind <= 3; ++kind) {
+        t.openAfresh();
+        for (Cell& c : t.rec) c.b[7] = 0;
+        const std::vector<Cell> totals = unitTotals(t, kind);  // stale for the rest of the kind
+        for (int size = 2; size <= 3; ++size)
+            for (int u = 1; u <= 9; ++u)
+                for (int d = 1; d <= 9; ++d) {
+                    if (totals[u - 1].a[d] != 9 - size) continue;
+                    for (Cell& c : t.rec) c.b[7] = 0;
+                    std::vector<Cell*> places;
+                    std::string placeList;
+                    for (Cell* c = t.first([&](const Cell& x) { return x.unit(kind) == u && x.a[d] == 0; });
+                         c && static_cast<int>(places.size()) < size;
+                         c = t.next(c, [&](const Cell& x) { return x.unit(kind) == u && x.a[d] == 0; })) {
+                        c->b[7] = 1;
+                        places.push_back(c);
+                        placeList += idText(c->a0);
+                    }
+                    if (static_cast<int>(places.size()) < size) continue;  // an earlier removal took a place
+                    auto shared = [&](int k) {
+                        for (const Cell* p : places)
+                            if (p->unit(k) != places[0]->unit(k)) return false;
+                        return true;
+                    };
+                    int targetKind = 0;
+                    if (kind == 1)
+                        targetKind = shared(2) ? 2 : shared(3) ? 3 : 0;
+                    else if (shared(1))
+                        targetKind = 1;
+                    if (!targetKind) continue;
+                    const int target = places[0]->unit(targetKind);
+                    const int n = ctx.vc40;
+                    bool removed = false;
+                    t.scan([&](Cell& c) {
+                        if (c.unit(targetKind) != target || c.a[d] != 0 || c.b[7] != 0 || c.c0 != 0) return;
+                        eliminate(c, d);
+                        if (n == 15)
+                            appendDigit(c.f[15], d);  // the last slot collects, never replaces
+                        else
+                            c.f[n] = std::string(1, static_cast<char>('0' + d));
+                        c.d[d] = placeList;
+                        c.c7 = title(kind, targetKind, size);
+                        removed = true;
+                    });
+                    if (removed && ctx.vc40 < 15) ++ctx.vc40;
+                }
+    }
+    t.openAfresh();
+    for (Cell& c : t.rec) c.b[7] = 0;
+}
+
+REGISTER_PROGRAM(程序14, Args::None);

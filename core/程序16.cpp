@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <optional>
+
+#include "core/basic_techniques.h"
+
+namespace {
+
+using Places = std::vector<int>;  // cell ids in row order
+
+bool contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+
+struct Subset {
+    std::vector<int> digits;
+    std::vector<int> cells;  // in build order; may hold more entries than digits
+};
+
+// Examines one unit; returns the first subset found there, if any.
+std::optional<Subset> findSubset(const std::array<Places, 10>& places, const std::vector<int>& two,
+                                 const std::vector<int>& three, const std::vector<int>& four, int empty) {
+    // Pairs: two two-place digits on the same two cells.
+    if (two.size() >= 2)
+        for (size_t i = 0; i < two.size(); ++i)
+            for (size_t j = i + 1; j < two.size(); ++j)
+                if (places[two[i]] == places[two[j]]) return Subset{{two[i], two[j]}, places[two[i]]};
+    // Triples, seeded by a three-place digit; a later three-place digit sharing two of its
+    // places brings a fourth cell (and makes a quad).
+    if (!three.empty() && two.size() + three.size() >= 3 && empty >= 4)
+        for (size_t i = 0; i < three.size(); ++i) {
+            const Places& p = places[three[i]];
+            Subset s{{three[i]}, p};
+            int count = 0;
+            int fourth = 0;
+            for (size_t j = i + 1; j < three.size(); ++j) {
+                const Places& q = places[three[j]];
+                if (q == p) {
+                    s.digits.push_back(three[j]);
+                    ++count;
+                    continue;
+                }
+                int inside = 0, outside = 0;
+                for (int id : q) (contains(p, id) ? inside : outside) += 1;
+                if (inside == 2) {
+                    for (int id : q)
+                        if (!contains(p, id)) outside = id;
+                    s.cells.push_back(outside);
+                    fourth = outside;
+                    s.digits.push_back(three[j]);
+                    ++count;
+                }
+            }
+            auto done = [&] { return (count == 2 && !fourth) || (count == 3 && fourth); };
+            if (done()) return s;
+            for (int t : two) {
+                const Places& q = places[t];
+                bool joins = std::all_of(q.begin(), q.end(), [&](int id) { return contains(p, id) || id == fourth; });
+                if (joins) {
+                    s.digits.push_back(t);
+                    ++count;
+                }
+                if (done()) return s;
+            }
+        }
+    // Quads, seeded by a four-place digit.
+    if (!four.empty() && two.size() + three.size() + four.size() >= 4 && empty >= 5)
+        for (size_t i = 0; i < four.size();) {
+            const Places& q = places[four[i]];
+            Subset s{{four[i]}, q};
+            int count = 0;
+            for (size_t j = i + 1; j < four.size(); ++j)
+                if (places[four[j]] == q) {
+                    s.digits.push_back(four[j]);
+                    ++count;
+                }
+            i += count;
+            auto within = [&](const Places& p) {
+                return std::all_of(p.begin(), p.end(), [&](int id) { return contains(q, id); });
+            };
+            if (count == 3) return s;
+            for (int t : three)
+                if (within(places[t])) {
+                    s.digits.push_back(t);
+                    ++count;
+                }
+            if (count == 3) return s;
+            for (int t : two) {
+                if (count >= 3) break;
+                if (within(places[t])) {
+                    s.digits.push_back(t);
+                    ++count;
+                }
+            }
+            if (count == 3) return s;
+            ++i;
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void 程序16(RunContext& ctx) {
+    CellTable& t = ctx.表13;
+    ctx.vc40 = 1;
+    t.openAfresh();
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int u = 1; u <= 9; ++u) {
+            const std::array<int, 9>& unit = unitCells(kind, u);
+            int empty = 0;
+            for (int id : unit) empty += t.byId(id).c0 == 0;
+            for (Cell& c : t.rec) {
+                c.b[7] = 0;
+                for (int d = 1; d <= 9; ++d) c.g[d] = 0;
+            }
+            if (empty <= 2) continue;
+            std::array<Places, 10> places;
+            std::vector<int> two, three, four;
+            for (int d = 1; d <= 9; ++d) {
+                for (int id : unit)
+                    if (t.byId(id).a[d] == 0) places[d].push_back(id);
+                const int p = static_cast<int>(places[d].size());
+                if (p > 4) continue;
+                for (int id : places[d]) {
+                    t.byId(id).b[7] = 1;
+                    t.byId(id).g[d] = p;
+                }
+                if (p == 2) two.push_back(d);
+                if (p == 3) three.push_back(d);
+                if (p == 4) four.push_back(d);
+            }
+            std::optional<Subset> s = findSubset(places, two, three, four, empty);
+            if (!s || s->cells.size() != s->digits.size()) continue;  // a longer cell list is dropped
+            for (Cell& c : t.rec) c.b[8] = 0;
+            for (int id : s->cells) t.byId(id).b[8] = 1;
+            std::string ids;
+            for (int id : s->cells) ids += idText(id);
+            const int n = ctx.vc40;
+            bool removed = false;
+            for (int id : unit) {
+                Cell& c = t.byId(id);
+                if (!c.b[8]) continue;
+                for (int d = 1; d <= 9; ++d)
+                    if (!contains(s->digits, d) && eliminate(c, d)) {
+                        c.f[n] = trimmed(c.f[n]);
+                        appendDigit(c.f[n], d);
+                        c.d[d] = ids;
+                        removed = true;
+                    }
+            }
+            if (removed && ctx.vc40 < 9) ++ctx.vc40;
+        }
+    t.openAfresh();
+}
+
+REGISTER_PROGRAM(程序16, Args::None);
