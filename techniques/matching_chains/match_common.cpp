@@ -1,0 +1,159 @@
+#include "techniques/matching_chains/match_common.h"
+
+#include <algorithm>
+
+#include "core/unit_totals.h"
+
+namespace match {
+
+namespace {
+
+struct Geometry {
+    std::array<std::array<CellSet, 10>, 4> units{};
+    std::array<CellSet, 81> peers{};
+    Geometry() {
+        for (int k = 0; k < 81; ++k)
+            for (int kind = 1; kind <= 3; ++kind) units[kind][unitOfRec(k, kind)].set(k);
+        for (int k = 0; k < 81; ++k) {
+            CellSet s = units[1][boxOfRec(k)] | units[2][rowOf(k)] | units[3][colOf(k)];
+            peers[k] = s.without(CellSet::of(k));
+        }
+    }
+};
+
+const Geometry& geometry() {
+    static const Geometry g;
+    return g;
+}
+
+// Three places of a row or column in cell order: exactly two share a box.
+bool lineGroupShape(const std::array<int, 3>& p) {
+    const int b0 = boxOfRec(p[0]), b1 = boxOfRec(p[1]), b2 = boxOfRec(p[2]);
+    return (b0 == b1 && b2 != b1) || (b1 == b2 && b0 != b1);
+}
+
+// Three places of a box: one of them shares its row with a second and its column with the third.
+bool boxLShape(const std::array<int, 3>& p) {
+    for (int c = 0; c < 3; ++c) {
+        const int a = p[(c + 1) % 3], b = p[(c + 2) % 3];
+        if ((rowOf(p[c]) == rowOf(a) && colOf(p[c]) == colOf(b)) ||
+            (rowOf(p[c]) == rowOf(b) && colOf(p[c]) == colOf(a)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const CellSet& unitSet(int kind, int n) { return geometry().units[kind][n]; }
+const CellSet& peerSet(int k) { return geometry().peers[k]; }
+
+int filterOfCode(int code) {
+    static constexpr int filters[] = {0, kBox, kRow, kColumn, kAllUnits};
+    return filters[code];
+}
+
+CellSet unitsOf(int k, int filter) {
+    CellSet s;
+    if (filter & kBox) s |= unitSet(1, boxOfRec(k));
+    if (filter & kRow) s |= unitSet(2, rowOf(k));
+    if (filter & kColumn) s |= unitSet(3, colOf(k));
+    return s;
+}
+
+void buildLinkTable(RunContext& ctx, LinkTable& links, bool threePlace) {
+    CellTable& table = ctx.表13;
+    for (Cell& c : table.rec)
+        for (auto& row : c.cu) row.fill(0);
+    links = LinkTable{};
+    for (int kind = 1; kind <= 3; ++kind) {
+        ctx.ty1 = unitTotals(table, kind);
+        for (int n = 1; n <= 9; ++n)
+            for (int d = 1; d <= 9; ++d) {
+                const int places = 9 - ctx.ty1[n - 1].a[d];
+                if (places != 2 && !(threePlace && places == 3)) continue;
+                LinkTable::Places p;
+                for (int id : unitCells(kind, n))
+                    if (table.byId(id).has(d)) p.at[p.n++] = recordOf(id);
+                bool link;
+                if (p.n == 2)
+                    link = kind != 1 || (rowOf(p.at[0]) != rowOf(p.at[1]) && colOf(p.at[0]) != colOf(p.at[1]));
+                else
+                    link = kind == 1 ? boxLShape(p.at) : lineGroupShape(p.at);
+                if (!link) continue;
+                links.places[kind][d][n] = p;
+                for (int i = 0; i < p.n; ++i) {
+                    const int k = p.at[i];
+                    links.val[k][kind][d] = static_cast<uint8_t>(n);
+                    links.carriers[kind][d].set(k);
+                    table.rec[k].cu[kind][d] = n;
+                }
+            }
+    }
+    table.openAfresh();
+}
+
+void SearchMarks::load(const CellTable& table) {
+    *this = SearchMarks{};
+    for (int k = 0; k < 81; ++k) {
+        const Cell& c = table.rec[k];
+        if (c.b[6]) b6.set(k);
+        if (c.b[7]) b7.set(k);
+        for (int level = 0; level <= 6; ++level) {
+            if (c.bk[5][level]) b5[level].set(k);
+            for (int f = 1; f <= 4; ++f)
+                if (c.bk[f][level]) flag[f][level].set(k);
+        }
+    }
+}
+
+void SearchMarks::store(CellTable& table) const {
+    for (int k = 0; k < 81; ++k) {
+        Cell& c = table.rec[k];
+        c.b[6] = b6.test(k);
+        c.b[7] = b7.test(k);
+        for (int level = 0; level <= 6; ++level) {
+            c.bk[5][level] = b5[level].test(k);
+            for (int f = 1; f <= 4; ++f) c.bk[f][level] = flag[f][level].test(k);
+        }
+    }
+}
+
+void LiveCandidates::refresh(const CellTable& table) {
+    *this = LiveCandidates{};
+    for (int k = 0; k < 81; ++k) {
+        const Cell& c = table.rec[k];
+        if (c.c0 != 0) continue;
+        for (int d = 1; d <= 9; ++d)
+            if (c.has(d)) has[d].set(k);
+        if (c.b[0] == 7) bivalue.set(k);
+    }
+}
+
+void appendLabel(Cell& cell, int d) {
+    cell.c6.erase(std::remove(cell.c6.begin(), cell.c6.end(), ' '), cell.c6.end());
+    cell.c6.push_back(static_cast<char>('0' + d));
+}
+
+void writeChainString(std::string& out, const uint8_t* chain, int len) {
+    out.clear();
+    for (int i = 0; i < len; ++i) {
+        const int id = idOfRecord(chain[i]);
+        out.push_back(static_cast<char>('0' + id / 10));
+        out.push_back(static_cast<char>('0' + id % 10));
+    }
+}
+
+CellSet setOfChain(const uint8_t* chain, int len) {
+    CellSet s;
+    for (int i = 0; i < len; ++i) s.set(chain[i]);
+    return s;
+}
+
+int otherDigit(const Cell& cell, int d) {
+    for (int x = 1; x <= 9; ++x)
+        if (x != d && cell.has(x)) return x;
+    return 0;
+}
+
+}  // namespace match
