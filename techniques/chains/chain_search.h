@@ -1,0 +1,128 @@
+#pragma once
+// Building blocks of the chain searches: scratch marks, unit look-ups in the table's
+// controlling order, the conjugate-pair frame over rows and columns, and the digit
+// switch step (leave a cell on another digit along that digit's conjugate link).
+
+#include <initializer_list>
+#include <string>
+
+#include "core/unit_totals.h"
+#include "techniques/chains/chain_end_checks.h"
+
+namespace chains {
+
+// A 0/1 scratch mark: field b<k> or g<k> of the cell.
+struct Mark {
+    bool g = false;
+    int k = 0;
+    int& of(Cell& c) const { return g ? c.g[k] : c.b[k]; }
+    int of(const Cell& c) const { return g ? c.g[k] : c.b[k]; }
+};
+constexpr Mark B(int k) { return Mark{false, k}; }
+constexpr Mark G(int k) { return Mark{true, k}; }
+
+inline void clearMark(CellTable& t, Mark m) {
+    for (Cell& c : t.rec) m.of(c) = 0;
+}
+inline bool anyMark(const Cell& c, std::initializer_list<Mark> marks) {
+    for (Mark m : marks)
+        if (m.of(c)) return true;
+    return false;
+}
+inline void clearLabels(CellTable& t) {
+    for (Cell& c : t.rec) c.c6.clear();
+}
+inline std::string digits(int x) { return std::string(1, static_cast<char>('0' + x)); }
+inline std::string digits(int x, int y) { return digits(x) + digits(y); }
+
+// The candidate of a bivalue cell other than d.
+inline int otherDigit(const Cell& c, int d) {
+    for (int x = 1; x <= 9; ++x)
+        if (x != d && c.has(x)) return x;
+    return 0;
+}
+
+// First cell of a unit in the table's controlling order that matches pred.
+template <class Pred>
+Cell* firstInUnit(CellTable& t, int kind, int number, Pred&& pred) {
+    Cell* best = nullptr;
+    for (int id : unitCells(kind, number)) {
+        Cell& c = t.byId(id);
+        if (t.visible(c) && pred(c) && (!best || t.positionOf(c) < t.positionOf(*best))) best = &c;
+    }
+    return best;
+}
+
+// Live places of d in the box, row and column of a cell, indexed by unit kind.
+struct UnitCounts {
+    int n[4] = {0, 0, 0, 0};
+    UnitCounts(const CellTable& t, const Cell& c, int d) {
+        for (int kind = 1; kind <= 3; ++kind) n[kind] = placesOf(t, kind, c.unit(kind), d);
+    }
+    int operator[](int kind) const { return n[kind]; }
+};
+
+// Link kinds in the order the chain searches try them: column, row, box.
+inline constexpr int kLinkKinds[3] = {3, 2, 1};
+
+// The conjugate-pair frame: rows, then columns. At each pass onPass(kind) runs, then the
+// unit totals of the line kind are built (the table is left ordered by that line). For
+// every line 1..9 not skipped by skipLine(total) and every digit whose pass-start total
+// says two places, the two places still live are handed to fn(d, first, second) in table
+// order. Returns true as soon as fn does (the search stops where it stands).
+template <class OnPass, class SkipLine, class Fn>
+bool forEachLinePair(CellTable& t, OnPass&& onPass, SkipLine&& skipLine, Fn&& fn) {
+    for (int kind : {2, 3}) {
+        onPass(kind);
+        const std::vector<Cell> totals = unitTotals(t, kind);
+        for (int line = 1; line <= 9; ++line) {
+            const Cell& total = totals[line - 1];
+            if (skipLine(total)) continue;
+            for (int d = 1; d <= 9; ++d) {
+                if (total.a[d] != 7) continue;
+                Cell* first = firstInUnit(t, kind, line, [d](const Cell& c) { return c.has(d); });
+                if (!first) continue;
+                Cell* second =
+                    firstInUnit(t, kind, line, [&](const Cell& c) { return c.has(d) && &c != first; });
+                if (!second) continue;
+                if (fn(d, *first, *second)) return true;
+            }
+        }
+    }
+    return false;
+}
+inline bool noLineSkipped(const Cell&) { return false; }
+
+// Switch step from the chain end E, entered on digit e: for every other digit x that E
+// still holds, ascending, with x's places in E's units counted once, and for the link
+// kinds column, row, box: the partner P is the unit's other place of x when the unit
+// held x twice, P still holds x and is not excluded. P gets `mark` (cleared on all cells
+// before each kind) and the label x, E the label e + x, af[slot] := x, and P joins the
+// chain string while onPartner(P, x) runs. Returns true as soon as onPartner does.
+template <class Excluded, class OnPartner>
+bool switchStep(CellTable& t, ChainVars& v, std::string& chain, Cell& E, int e, Mark mark, int slot,
+                Excluded&& excluded, OnPartner&& onPartner) {
+    for (int x = 1; x <= 9; ++x) {
+        if (x == e || !E.has(x)) continue;
+        const UnitCounts counts(t, E, x);
+        for (int kind : kLinkKinds) {
+            clearMark(t, mark);
+            if (counts[kind] != 2) continue;
+            Cell* p = firstInUnit(t, kind, E.unit(kind),
+                                  [&](const Cell& c) { return &c != &E && c.has(x) && !excluded(c); });
+            if (!p) continue;
+            mark.of(*p) = 1;
+            p->c6 = digits(x);
+            E.c6 = digits(e, x);
+            v.af[slot] = x;
+            const size_t len = chain.size();
+            chain += idText(p->a0);
+            const bool stop = onPartner(*p, x);
+            chain.resize(len);
+            if (stop) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace chains

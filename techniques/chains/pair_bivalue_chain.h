@@ -1,0 +1,80 @@
+#pragma once
+// The frame that M-Wing and Hybrid-Wing share: a conjugate pair of d1 in a row or column,
+// a member-specific way out of the pair, then a chain of bivalue cells, each judged.
+
+#include "techniques/chains/chain_search.h"
+
+namespace chains {
+
+class PairBivalueChain {
+public:
+    // Marks of chain positions 3..9.
+    static constexpr Mark kPosition[10] = {{}, {}, {}, B(6), B(5), B(4), B(3), G(1), G(2), G(3)};
+
+    PairBivalueChain(CellTable& t, ChainVars& v, int longest) : t_(t), v_(v), longest_(longest) {}
+
+    // Runs both passes; leaveTheChain(second, d1) is the member's way out of the pair.
+    template <class Leave>
+    void run(Leave&& leave) {
+        forEachLinePair(
+            t_,
+            [&](int) {
+                for (Cell& c : t_.rec) {
+                    c.b[6] = 0;
+                    c.c6.clear();
+                }
+            },
+            noLineSkipped,
+            [&](int d, Cell& a, Cell& b) {
+                clearMark(t_, B(7));
+                for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+                    v_.setStart(*start, d);
+                    v_.cv14 = second->a0;
+                    start->b[7] = second->b[7] = 1;
+                    start->c6 = second->c6 = digits(d);
+                    chain = idText(start->a0) + idText(second->a0);
+                    if (leave(*second, d)) return true;
+                }
+                return false;
+            });
+    }
+
+    // Position k of the chain: each unbarred bivalue cell holding `carry` that sees the
+    // previous cell, judged, then continued. True = single-candidate stop.
+    bool tail(int k, const Cell& prev, int carry) {
+        while (Cell* c = t_.first([&](const Cell& x) {
+                   return x.b[0] == 7 && x.has(carry) && !barred(x, k) && sees(x, prev);
+               })) {
+            kPosition[k].of(*c) = 1;
+            const int passed = otherDigit(*c, carry);
+            v_.af[k - 1] = passed;
+            c->c6 = digits(carry, passed);
+            const size_t len = chain.size();
+            chain += idText(c->a0);
+            v_.beginEnd(*c, passed, chain);
+            if (judgeEnd(t_, v_, kLoopCheck | kSameCheck | kCrossCheck)) return true;
+            if (k < longest_) {
+                clearMark(t_, kPosition[k + 1]);
+                if (tail(k + 1, *c, passed)) return true;
+            }
+            chain.resize(len);
+        }
+        return false;
+    }
+
+    std::string chain;
+
+private:
+    bool barred(const Cell& c, int k) const {
+        if (c.b[7]) return true;
+        for (int p = 3; p <= k; ++p)
+            if (kPosition[p].of(c)) return true;
+        return false;
+    }
+
+    CellTable& t_;
+    ChainVars& v_;
+    int longest_;
+};
+
+}  // namespace chains

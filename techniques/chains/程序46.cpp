@@ -1,0 +1,68 @@
+// AIC with digit switches: a conjugate pair of d1 in a row or column, then at every chain
+// cell a switch to another digit along that digit's conjugate link. Ends from the fourth
+// cell on are judged, and extended by one bivalue cell when that gives nothing.
+
+#include "techniques/chains/chain_search.h"
+
+using namespace chains;
+
+namespace {
+
+// Partner marks of levels 1..4.
+constexpr Mark kPartner[5] = {{}, B(6), B(5), B(4), B(3)};
+
+struct Aic {
+    CellTable& t;
+    ChainVars& v;
+    std::string chain;
+
+    bool excluded(const Cell& c, int L) const {
+        if (c.b[7]) return true;
+        for (int l = 1; l < L; ++l)
+            if (kPartner[l].of(c)) return true;
+        return false;
+    }
+
+    // Switch step of level L from E, entered on e.
+    bool level(int L, Cell& E, int e) {
+        return switchStep(
+            t, v, chain, E, e, kPartner[L], L + 1, [&](const Cell& c) { return excluded(c, L); },
+            [&](Cell& p, int x) {
+                if (L > 1) {
+                    v.beginEnd(p, x, chain);
+                    if (judgeEnd(t, v, kLoopCheck | kSameCheck | kCrossCheck | kExtend)) return true;
+                }
+                return L < 4 && level(L + 1, p, x);
+            });
+    }
+};
+
+}  // namespace
+
+void 程序46(RunContext& ctx) {
+    CellTable& t = ctx.表13;
+    ChainVars& v = ctx.table<ChainVars>();
+    v.beginRun(46, "111111", "异数强弱链", "AIC Type/Loops", 1, 2, 0, -1);
+    ctx.vc40 = 1;
+    Aic search{t, v, {}};
+    const bool stopped = forEachLinePair(
+        t, [&](int) { clearLabels(t); }, noLineSkipped,
+        [&](int d, Cell& a, Cell& b) {
+            clearMark(t, B(7));
+            for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+                v.setStart(*start, d);
+                start->b[7] = second->b[7] = 1;
+                start->c6 = second->c6 = digits(d);
+                search.chain = idText(start->a0) + idText(second->a0);
+                if (search.level(1, *second, d)) return true;
+            }
+            return false;
+        });
+    if (stopped) return;
+    for (Cell& c : t.rec) {
+        for (int k = 3; k <= 7; ++k) c.b[k] = 0;
+        for (int k = 1; k <= 5; ++k) c.g[k] = 0;
+    }
+}
+
+REGISTER_PROGRAM(程序46, Args::None);

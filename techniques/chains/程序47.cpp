@@ -1,0 +1,97 @@
+// W-Wing chain: from a bivalue head H {p, q}, a weak link on one digit y to a cell W that
+// sees H, W's conjugate partner X on y, then up to three digit switches. Ends are judged
+// and extended by one bivalue cell when that gives nothing (which covers the W-Wing).
+
+#include "core/cell_extract.h"
+#include "techniques/chains/chain_search.h"
+
+using namespace chains;
+
+namespace {
+
+// Partner marks of X and of the three switch levels after it.
+constexpr Mark kPartner[5] = {B(5), B(4), B(3), G(1), {}};
+constexpr unsigned kAllSteps = kLoopCheck | kSameCheck | kCrossCheck | kExtend;
+
+struct WWingChain {
+    CellTable& t;
+    ChainVars& v;
+    std::string chain;
+
+    // Switch level L (0 = from X, 1 = from Y, 2 = from Z) from E entered on e.
+    bool level(int L, Cell& E, int e) {
+        auto excluded = [&](const Cell& c) {
+            if (c.b[7] || c.b[6]) return true;
+            for (int l = 0; l <= L; ++l)
+                if (kPartner[l].of(c)) return true;
+            return false;
+        };
+        return switchStep(t, v, chain, E, e, kPartner[L + 1], L + 3, excluded, [&](Cell& p, int x) {
+            v.beginEnd(p, x, chain);
+            if (judgeEnd(t, v, kAllSteps)) return true;
+            return L < 2 && level(L + 1, p, x);
+        });
+    }
+
+    // One orientation: leave the head H on y.
+    bool orientation(Cell& h, int y) {
+        clearMark(t, B(6));
+        while (Cell* w = t.first([&](const Cell& c) { return c.has(y) && sees(c, h) && !c.b[7] && !c.b[6]; })) {
+            w->b[6] = 1;
+            w->c6 = digits(y);
+            chain = idText(h.a0) + idText(w->a0);
+            const UnitCounts counts(t, *w, y);
+            for (int kind : kLinkKinds) {
+                clearMark(t, B(5));
+                if (counts[kind] != 2) continue;
+                Cell* x = firstInUnit(t, kind, w->unit(kind), [&](const Cell& c) {
+                    return c.has(y) && &c != w && !c.b[7] && !c.b[6];
+                });
+                if (!x) continue;
+                x->b[5] = 1;
+                x->c6 = digits(y);
+                w->c6 = digits(y, y);
+                chain = idText(h.a0) + idText(w->a0) + idText(x->a0);
+                v.beginEnd(*x, y, chain);
+                if (judgeEnd(t, v, kAllSteps)) return true;
+                if (level(0, *x, y)) return true;
+                chain = idText(h.a0) + idText(w->a0);
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void 程序47(RunContext& ctx) {
+    CellTable& t = ctx.表13;
+    ChainVars& v = ctx.table<ChainVars>();
+    v.beginRun(47, "2-1111", "首尾数对匹配法", "W-Wing/AIC Type 1 ", 2, 3, 0, 0);
+    ctx.vc40 = 1;
+    makeCellExtract(ctx, 7);
+    t.openAfresh();
+    WWingChain search{t, v, {}};
+    for (const Cell& entry : ctx.ty1) {
+        clearMark(t, B(7));
+        clearLabels(t);
+        Cell& h = t.byId(entry.a0);
+        if (h.b[0] != 7) continue;  // left with one candidate by an earlier extension deduction
+        const int p = otherDigit(h, 0);
+        const int q = otherDigit(h, p);
+        h.b[7] = 1;
+        h.c6 = digits(q, p);
+        for (auto [start, exit] : {std::pair{q, p}, std::pair{p, q}}) {
+            v.setStart(h, start);
+            v.af[2] = exit;
+            if (search.orientation(h, exit)) return;
+        }
+    }
+    for (Cell& c : t.rec) {
+        for (int k = 3; k <= 7; ++k) c.b[k] = 0;
+        for (int k = 1; k <= 5; ++k) c.g[k] = 0;
+    }
+    t.openAfresh();
+}
+
+REGISTER_PROGRAM(程序47, Args::None);

@@ -1,0 +1,98 @@
+// Split-Wing: a conjugate pair of d1, a bivalue cell B {d1, d2} that sees the second pair
+// cell, any cell W holding d2 that sees B, W's conjugate partner S on d2, then up to two
+// digit switches. Every end from S on is judged; nothing is extended.
+
+#include "techniques/chains/chain_search.h"
+
+using namespace chains;
+
+namespace {
+
+constexpr unsigned kSteps = kLoopCheck | kSameCheck | kCrossCheck;
+
+struct SplitWing {
+    CellTable& t;
+    ChainVars& v;
+    std::string chain;
+
+    static bool excludedW(const Cell& c) { return c.b[7] || c.b[6] || c.b[5]; }
+
+    bool judge(Cell& end, int digit) {
+        v.beginEnd(end, digit, chain);
+        return judgeEnd(t, v, kSteps);
+    }
+
+    // From S, entered on d2: T, then from T the last cell U.
+    bool fromS(Cell& s, int d2) {
+        auto exclT = [](const Cell& c) { return excludedW(c) || c.b[4]; };
+        return switchStep(t, v, chain, s, d2, B(3), 3, exclT, [&](Cell& tt, int x) {
+            if (judge(tt, x)) return true;
+            auto exclU = [](const Cell& c) { return excludedW(c) || c.b[4] || c.b[3]; };
+            return switchStep(t, v, chain, tt, x, G(1), 4, exclU, [&](Cell& u, int y) { return judge(u, y); });
+        });
+    }
+
+    bool orientation(Cell& second, int d1) {
+        clearMark(t, B(6));
+        while (Cell* b = t.first([&](const Cell& c) {
+                   return c.b[0] == 7 && c.has(d1) && sees(c, second) && !c.b[7] && !c.b[6];
+               })) {
+            const int d2 = otherDigit(*b, d1);
+            v.af[2] = d2;
+            b->b[6] = 1;
+            b->c6 = digits(d1, d2);
+            const std::string upToB = chain.substr(0, 4) + idText(b->a0);
+            clearMark(t, B(5));
+            while (Cell* w = t.first([&](const Cell& c) { return c.has(d2) && sees(c, *b) && !excludedW(c); })) {
+                w->b[5] = 1;
+                w->c6 = digits(d2);
+                const UnitCounts counts(t, *w, d2);
+                for (int kind : kLinkKinds) {
+                    clearMark(t, B(4));
+                    if (counts[kind] != 2) continue;
+                    Cell* s = firstInUnit(t, kind, w->unit(kind),
+                                          [&](const Cell& c) { return c.has(d2) && !excludedW(c); });
+                    if (!s) continue;
+                    s->b[4] = 1;
+                    s->c6 = digits(d2);
+                    chain = upToB + idText(w->a0) + idText(s->a0);
+                    if (judge(*s, d2)) return true;
+                    if (fromS(*s, d2)) return true;
+                }
+            }
+            chain = chain.substr(0, 4);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void 程序48(RunContext& ctx) {
+    CellTable& t = ctx.表13;
+    ChainVars& v = ctx.table<ChainVars>();
+    v.beginRun(48, "1-2-111", "分裂匹配法", "英文名：Split-Wing ", 4, 5, 0, 0);
+    ctx.vc40 = 1;
+    SplitWing search{t, v, {}};
+    const bool stopped = forEachLinePair(
+        t, [&](int) { clearLabels(t); }, noLineSkipped,
+        [&](int d, Cell& a, Cell& b) {
+            clearMark(t, B(7));
+            for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+                v.setStart(*start, d);
+                start->b[7] = second->b[7] = 1;
+                start->c6 = second->c6 = digits(d);
+                search.chain = idText(start->a0) + idText(second->a0);
+                if (search.orientation(*second, d)) return true;
+            }
+            return false;
+        });
+    if (stopped) return;
+    for (Cell& c : t.rec) {
+        for (int k = 4; k <= 7; ++k) c.b[k] = 0;
+        c.g[1] = c.g[2] = 0;
+        c.c6.clear();
+    }
+}
+
+REGISTER_PROGRAM(程序48, Args::None);

@@ -1,0 +1,82 @@
+// Local-Wing: a conjugate pair of d1, a weak link on d1 from the second pair cell to X1,
+// X1's conjugate partner Y1 on d1, then two digit switches. The ends after the switches
+// are judged and extended by one bivalue cell when that gives nothing.
+
+#include "techniques/chains/chain_search.h"
+
+using namespace chains;
+
+namespace {
+
+constexpr unsigned kAllSteps = kLoopCheck | kSameCheck | kCrossCheck | kExtend;
+
+struct LocalWing {
+    CellTable& t;
+    ChainVars& v;
+    std::string chain;
+
+    bool judge(Cell& end, int digit) {
+        v.beginEnd(end, digit, chain);
+        return judgeEnd(t, v, kAllSteps);
+    }
+
+    // Z from Y1 (entered on d1), then V from Z.
+    bool fromY1(Cell& y1, int d1) {
+        auto exclZ = [](const Cell& c) { return c.b[7] || c.b[6] || c.b[5]; };
+        return switchStep(t, v, chain, y1, d1, B(4), 2, exclZ, [&](Cell& z, int x) {
+            if (judge(z, x)) return true;
+            auto exclV = [](const Cell& c) { return c.b[7] || c.b[6] || c.b[5] || c.b[4]; };
+            return switchStep(t, v, chain, z, x, B(3), 3, exclV, [&](Cell& end, int y) { return judge(end, y); });
+        });
+    }
+
+    bool orientation(Cell& second, int d1) {
+        const std::string pair = chain;
+        clearMark(t, B(6));
+        while (Cell* x1 = t.first([&](const Cell& c) {
+                   return c.has(d1) && sees(c, second) && !c.b[7] && !c.b[6];
+               })) {
+            x1->b[6] = 1;
+            x1->c6 = digits(d1);
+            const UnitCounts counts(t, *x1, d1);
+            for (int kind : kLinkKinds) {
+                clearMark(t, B(5));
+                if (counts[kind] != 2) continue;
+                Cell* y1 = firstInUnit(t, kind, x1->unit(kind),
+                                       [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; });
+                if (!y1) continue;
+                y1->b[5] = 1;
+                y1->c6 = digits(d1);
+                chain = pair + idText(x1->a0) + idText(y1->a0);
+                if (fromY1(*y1, d1)) return true;
+            }
+        }
+        chain = pair;
+        return false;
+    }
+};
+
+}  // namespace
+
+void 程序53(RunContext& ctx) {
+    CellTable& t = ctx.表13;
+    ChainVars& v = ctx.table<ChainVars>();
+    v.beginRun(53, "1-111", "拐角匹配法", "英文名：Local-Wing ", 3, 4, 0, 0);
+    ctx.vc40 = 1;
+    LocalWing search{t, v, {}};
+    forEachLinePair(
+        t, [](int) {}, noLineSkipped,
+        [&](int d, Cell& a, Cell& b) {
+            clearMark(t, B(7));
+            for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+                v.setStart(*start, d);
+                start->b[7] = second->b[7] = 1;
+                start->c6 = second->c6 = digits(d);
+                search.chain = idText(start->a0) + idText(second->a0);
+                if (search.orientation(*second, d)) return true;
+            }
+            return false;
+        });
+}
+
+REGISTER_PROGRAM(程序53, Args::None);

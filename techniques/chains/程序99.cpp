@@ -1,0 +1,128 @@
+// X-Chain with locked-candidate nodes: the X-Chain search, where at the first two levels a
+// row or column holding the digit three times can also give a grouped link. Every
+// deduction of the whole search is recorded; the run never stops early.
+
+#include "techniques/chains/chain_search.h"
+
+using namespace chains;
+
+namespace {
+
+constexpr Mark kTried[5] = {{}, B(6), B(5), B(4), B(3)};
+constexpr Mark kPartner[5] = {{}, G(1), G(2), G(3), G(4)};
+
+// Where the next level starts: a single end cell, or (groupBox > 0) anywhere in that box.
+struct ChainEnd {
+    const Cell* cell = nullptr;
+    int groupBox = 0;
+    int box() const { return groupBox ? groupBox : cell->c1; }
+};
+
+struct GroupedXChain {
+    CellTable& t;
+    ChainVars& v;
+    int d = 0;
+    std::string chain;
+
+    bool excluded(const Cell& c, int L) const {
+        if (c.b[7]) return true;
+        for (int l = 1; l <= L; ++l)
+            if (kTried[l].of(c)) return true;
+        for (int l = 1; l < L; ++l)
+            if (kPartner[l].of(c)) return true;
+        return false;
+    }
+
+    void judge(const Cell& end, int firstId, bool loop) {
+        v.beginEnd(end, d, chain);
+        v.vc04 = firstId;
+        if (loop)
+            程序04(t, v);
+        else
+            程序02(t, v);
+        if (v.cv50 == 1) clearLabels(t);
+    }
+
+    void next(int L, const ChainEnd& end) {
+        if (L < 4) {
+            clearMark(t, kTried[L + 1]);
+            level(L + 1, end);
+        }
+    }
+
+    void level(int L, const ChainEnd& end) {
+        auto reaches = [&](const Cell& c) { return end.groupBox ? c.c1 == end.groupBox : sees(c, *end.cell); };
+        while (Cell* w = t.first([&](const Cell& c) { return c.has(d) && reaches(c) && !excluded(c, L); })) {
+            kTried[L].of(*w) = 1;
+            const size_t len = chain.size();
+            chain += idText(w->a0);
+            const UnitCounts counts(t, *w, d);
+            for (int kind : kLinkKinds) {
+                clearMark(t, kPartner[L]);
+                auto free = [&](const Cell& c) { return c.has(d) && !excluded(c, L); };
+                if (counts[kind] == 2) {
+                    Cell* p = firstInUnit(t, kind, w->unit(kind), free);
+                    if (!p) continue;
+                    kPartner[L].of(*p) = 1;
+                    chain += idText(p->a0);
+                    judge(*p, p->a0, p->c1 == v.cv11 || p->c2 == v.cv12 || p->c3 == v.cv13);
+                    next(L, ChainEnd{p, 0});
+                } else if (L <= 2 && kind != 1 && counts[kind] == 3) {
+                    Cell* f1 = firstInUnit(t, kind, w->unit(kind), free);
+                    Cell* f2 = f1 ? firstInUnit(t, kind, w->unit(kind),
+                                                [&](const Cell& c) { return &c != f1 && free(c); })
+                                  : nullptr;
+                    if (!f2) continue;
+                    const bool oneBox = f1->c1 == f2->c1;
+                    const Cell* single = nullptr;
+                    if (w->c1 == end.box() && (f1->c1 == w->c1 || f2->c1 == w->c1))
+                        single = f1->c1 == w->c1 ? f2 : f1;
+                    else if (!oneBox)
+                        continue;
+                    kPartner[L].of(*f1) = kPartner[L].of(*f2) = 1;
+                    chain += idText(f1->a0) + idText(f2->a0);
+                    for (int id : unitCells(kind, w->unit(kind)))
+                        if (t.byId(id).has(d)) t.byId(id).c6 = digits(d);
+                    if (single) judge(*single, f1->a0, false);
+                    next(L, oneBox ? ChainEnd{nullptr, f1->c1} : ChainEnd{single, 0});
+                } else {
+                    continue;
+                }
+                chain.resize(len + 2);
+            }
+            chain.resize(len);
+        }
+    }
+};
+
+}  // namespace
+
+void 程序99(RunContext& ctx) {
+    CellTable& t = ctx.表13;
+    ChainVars& v = ctx.table<ChainVars>();
+    v.beginRun(99, "", "区块节点", "ATC With Locked Candidates ", 1, 0, 1, 0);
+    ctx.vc40 = 1;
+    GroupedXChain search{t, v, 0, {}};
+    forEachLinePair(
+        t, [&](int) { clearLabels(t); }, noLineSkipped,
+        [&](int d, Cell& a, Cell& b) {
+            clearMark(t, B(7));
+            search.d = d;
+            for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+                v.setStart(*start, d);
+                start->b[7] = second->b[7] = 1;
+                search.chain = idText(start->a0) + idText(second->a0);
+                clearLabels(t);
+                clearMark(t, B(6));
+                search.level(1, ChainEnd{second, 0});
+            }
+            return false;
+        });
+    for (Cell& c : t.rec) {
+        for (int k = 4; k <= 7; ++k) c.b[k] = 0;
+        c.g[1] = c.g[2] = 0;
+        c.c6.clear();
+    }
+}
+
+REGISTER_PROGRAM(程序99, Args::None);
