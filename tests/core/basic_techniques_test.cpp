@@ -214,9 +214,8 @@ TEST(BasicTechniques, SoundOnThePool) {
         const Grid sol = gridOf(pp.solution);
         for (const char* name : {"程序14", "程序15", "程序16"}) {
             run(e, name);
-            for (const Cell& c : e.表13.rec) {
-                if (c.c0 == 0) ASSERT_EQ(c.a[sol[recordOf(c.a0)]], 0) << name << " " << pp.puzzle << " " << c.a0;
-            }
+            for (const Cell& c : e.表13.rec)
+                ASSERT_TRUE(c.c0 != 0 || c.a[sol[recordOf(c.a0)]] == 0) << name << " " << pp.puzzle << " " << c.a0;
             ASSERT_TRUE(invariantViolations(e.表13).empty());
         }
     }
