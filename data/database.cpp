@@ -49,6 +49,7 @@ public:
     Statement& operator=(const Statement&) = delete;
     Statement& bind(int v) { return check(sqlite3_bind_int(stmt_, ++n_, v)); }
     Statement& bind(long long v) { return check(sqlite3_bind_int64(stmt_, ++n_, v)); }
+    Statement& bindNull() { return check(sqlite3_bind_null(stmt_, ++n_)); }
     Statement& bind(const std::string& v) {
         return check(sqlite3_bind_text(stmt_, ++n_, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
     }
@@ -458,7 +459,10 @@ void Database::rewriteTechniques(const std::vector<TechniqueRow>& rows) {
         int ord = 0;
         for (const TechniqueRow& r : rows) {
             Statement st(cache_, "INSERT INTO 表4 (键, " + techniqueFields() + ") VALUES (?, " + placeholders(20) + ")");
-            st.bind(r.key);
+            if (r.key)
+                st.bind(r.key);
+            else
+                st.bindNull();
             bindTechnique(st, r, ++ord);
             st.run();
         }
