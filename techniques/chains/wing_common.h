@@ -1,0 +1,110 @@
+#pragma once
+// Small pieces shared by the wing, small-pattern and line-group programs.
+
+#include <string>
+
+#include "core/cell_table.h"
+#include "core/unit_totals.h"
+
+namespace wing {
+
+// Repeatedly takes the first cell, in the table's controlling order, that matches pred
+// and does not carry `mark` yet; sets the mark and calls fn. Conditions are tested anew
+// each time, so a cell that starts to match later is found. fn returns false to stop.
+template <class Mark, class Pred, class Fn>
+void eachUnmarked(CellTable& t, Mark mark, Pred pred, Fn fn) {
+    while (Cell* c = t.first([&](Cell& x) { return mark(x) == 0 && pred(x); })) {
+        mark(*c) = 1;
+        if (!fn(*c)) return;
+    }
+}
+
+inline auto markB(int k) {
+    return [k](Cell& c) -> int& { return c.b[k]; };
+}
+inline auto markG(int k) {
+    return [k](Cell& c) -> int& { return c.g[k]; };
+}
+
+inline void clearMark(CellTable& t, int k) {
+    for (Cell& c : t.rec) c.b[k] = 0;
+}
+
+// The other candidate of a bivalue cell holding d (0 when there is none).
+inline int otherDigit(const Cell& c, int d) {
+    for (int k = 1; k <= 9; ++k)
+        if (k != d && c.a[k] == 0) return k;
+    return 0;
+}
+
+inline int lowerDigit(const Cell& c) {
+    for (int k = 1; k <= 9; ++k)
+        if (c.a[k] == 0) return k;
+    return 0;
+}
+inline int higherDigit(const Cell& c) {
+    for (int k = 9; k >= 1; --k)
+        if (c.a[k] == 0) return k;
+    return 0;
+}
+
+inline bool sameUnit(const Cell& x, const Cell& y) { return x.c1 == y.c1 || x.c2 == y.c2 || x.c3 == y.c3; }
+
+// Removes d from cell under one-digit slot n: flag, count, the digit appended to f<n>
+// and the cause list. b1 is set only when `markChanged`.
+inline bool removeInSlot(Cell& c, int d, int n, const std::string& cause, bool markChanged = true) {
+    if (!removeCandidate(c, d)) return false;
+    if (markChanged) c.b[1] = 1;
+    appendDigit(c.f[n], d);
+    c.d[d] = cause;
+    return true;
+}
+
+// Advances a one-digit slot counter after a recorded deduction; slot 9 is the last.
+inline void advanceSlot9(int& vc40) {
+    if (vc40 < 9) ++vc40;
+}
+
+inline std::string ids(std::initializer_list<const Cell*> cells) {
+    std::string s;
+    for (const Cell* c : cells) s += idText(c->a0);
+    return s;
+}
+
+}  // namespace wing
+
+namespace wing {
+
+inline bool seesAll(const Cell& c, std::initializer_list<const Cell*> cells) {
+    for (const Cell* p : cells)
+        if (!sees(c, *p)) return false;
+    return true;
+}
+
+// Records a wing deduction: x leaves every empty cell outside the pattern (marked with
+// `patternMark`) that holds x and sees every cell of `sources`. In a slot below 9 the
+// pattern cells get x as linked digit and the first changed cell the titles; slot 9
+// only collects removals. Returns true when something was removed.
+inline bool wingRemoval(CellTable& t, int& vc40, int x, int patternMark, std::initializer_list<const Cell*> pattern,
+                        std::initializer_list<const Cell*> sources, const char* c7, const char* c8) {
+    std::string cause;
+    for (const Cell* p : pattern) cause += idText(p->a0);
+    const int n = vc40;
+    bool removed = false;
+    for (Cell& c : t.rec) {
+        if (!c.empty() || !c.has(x) || c.b[patternMark] != 0 || !seesAll(c, sources)) continue;
+        removed |= removeInSlot(c, x, n, cause);
+    }
+    if (!removed || n >= 9) return removed;
+    for (const Cell* p : pattern) t.byId(p->a0).e[n] = std::string(1, static_cast<char>('0' + x));
+    for (Cell& c : t.rec)
+        if (!blank(c.f[n])) {
+            c.c7 = c7;
+            c.c8 = c8;
+            break;
+        }
+    ++vc40;
+    return true;
+}
+
+}  // namespace wing

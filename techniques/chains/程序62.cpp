@@ -1,0 +1,99 @@
+// XYZ-Wing: two bivalue pincers {x,y}, {x,z} and a pivot {x,y,z} seeing both; stage 2
+// takes a pivot {y,z,w} with a third cell {x,w,t} whose t-cells share one unit.
+
+#include "core/cell_extract.h"
+#include "core/technique.h"
+#include "techniques/chains/wing_common.h"
+
+namespace {
+
+constexpr const char* kStage1Cn = "  普通三分支匹配法";
+constexpr const char* kStage1En = "英文名： XYZ-Wing 1";
+constexpr const char* kStage2Cn = "  饱和分支匹配法";
+constexpr const char* kStage2En = "英文名： VWXYZ-Wing 3";
+
+// The first three pattern cells in cell order that hold d lie in one unit.
+bool tCellsAligned(std::initializer_list<const Cell*> pattern, int d) {
+    const Cell* found[3];
+    int k = 0;
+    for (int rec = 0; rec < 81 && k < 3; ++rec)
+        for (const Cell* p : pattern)
+            if (recordOf(p->a0) == rec && p->has(d)) found[k++] = p;
+    if (k < 3) return false;
+    auto same = [&](int kind) {
+        return found[0]->unit(kind) == found[1]->unit(kind) && found[1]->unit(kind) == found[2]->unit(kind);
+    };
+    return same(1) || same(2) || same(3);
+}
+
+void secondPincer(RunContext& ctx, Cell& p1, Cell& p2, int x, int y, int z) {
+    CellTable& t = ctx.表13;
+    t.openAfresh();
+    wing::clearMark(t, 5);
+
+    wing::eachUnmarked(
+        t, wing::markB(5),
+        [&](const Cell& c) {
+            return c.b[0] == 6 && c.has(x) && c.has(y) && c.has(z) && sees(c, p1) && sees(c, p2);
+        },
+        [&](Cell& pivot) {
+            wing::clearMark(t, 8);
+            p1.b[8] = p2.b[8] = pivot.b[8] = 1;
+            wing::wingRemoval(t, ctx.vc40, x, 8, {&p1, &p2, &pivot}, {&p1, &p2, &pivot}, kStage1Cn, kStage1En);
+            return true;
+        });
+
+    wing::eachUnmarked(
+        t, wing::markB(5),
+        [&](const Cell& c) {
+            return c.b[0] == 6 && !c.has(x) && c.has(y) && c.has(z) && sees(c, p1) && sees(c, p2);
+        },
+        [&](Cell& pivot) {
+            int w = 0;
+            for (int d = 1; d <= 9; ++d)
+                if (pivot.has(d) && d != y && d != z) w = d;
+            wing::clearMark(t, 4);
+            wing::eachUnmarked(
+                t, wing::markB(4),
+                [&](const Cell& c) {
+                    return c.b[0] == 6 && c.b[5] == 0 && c.has(w) && c.has(x) && (c.has(y) || c.has(z)) &&
+                           sees(c, pivot);
+                },
+                [&](Cell& third) {
+                    wing::clearMark(t, 7);
+                    p1.b[7] = p2.b[7] = pivot.b[7] = third.b[7] = 1;
+                    if (tCellsAligned({&p1, &p2, &pivot, &third}, y) || tCellsAligned({&p1, &p2, &pivot, &third}, z))
+                        wing::wingRemoval(t, ctx.vc40, x, 7, {&p1, &p2, &pivot, &third}, {&p1, &p2, &third}, kStage2Cn,
+                                          kStage2En);
+                    return true;
+                });
+            return true;
+        });
+}
+
+}  // namespace
+
+void 程序62(RunContext& ctx) {
+    CellTable& t = ctx.表13;
+    ctx.vc40 = 1;
+    makeCellExtract(ctx, 7);
+    t.openAfresh();
+    std::vector<Cell>& ex = ctx.ty1;
+    for (size_t i = 0; i < ex.size(); ++i) {
+        ex[i].b[7] = 1;
+        const int lo = wing::lowerDigit(ex[i]), hi = wing::higherDigit(ex[i]);
+        for (int orientation = 0; orientation < 2; ++orientation) {
+            const int x = orientation == 0 ? lo : hi, y = orientation == 0 ? hi : lo;
+            for (Cell& e : ex) e.b[6] = 0;
+            for (Cell& q : ex) {
+                if (q.b[7] != 0 || q.b[6] != 0 || !q.has(x) || q.has(y)) continue;
+                q.b[6] = 1;
+                secondPincer(ctx, t.byId(ex[i].a0), t.byId(q.a0), x, y, wing::otherDigit(q, x));
+            }
+        }
+    }
+    ctx.ty1.clear();
+    t.openAfresh();
+}
+
+REGISTER_PROGRAM(程序62, Args::None);
