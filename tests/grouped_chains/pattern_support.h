@@ -124,6 +124,10 @@ void 程序44(RunContext&);
 void 程序49(RunContext&);
 void 程序62(RunContext&);
 void 程序63(RunContext&);
+void 程序54(RunContext&);
+void 程序55(RunContext&);
+void 程序56(RunContext&);
+void 程序57(RunContext&);
 
 // Every program of this family. Registering them here also links their sources into
 // the test binary.
@@ -131,7 +135,8 @@ inline const std::vector<std::string>& familyPrograms() {
     static const std::vector<std::string> names = [] {
         const std::pair<const char*, TechniqueProgram> programs[] = {
             {"程序020", &程序020}, {"程序021", &程序021}, {"程序022", &程序022}, {"程序40", &程序40}, {"程序43", &程序43},
-            {"程序44", &程序44},   {"程序49", &程序49},   {"程序62", &程序62},   {"程序63", &程序63}};
+            {"程序44", &程序44},   {"程序49", &程序49},   {"程序62", &程序62},   {"程序63", &程序63},
+            {"程序54", &程序54},   {"程序55", &程序55},   {"程序56", &程序56},   {"程序57", &程序57}};
         std::vector<std::string> out;
         for (const auto& [name, run] : programs) {
             registerProgram(name, run);

@@ -1,0 +1,66 @@
+#pragma once
+// Links shared by the grouped chains: pair links, corner links and group nodes over the
+// table's controlling order, and the chain bookkeeping around the end checks.
+
+#include <string>
+#include <vector>
+
+#include "core/technique.h"
+#include "core/unit_totals.h"
+#include "techniques/chains/chain_end_checks.h"
+#include "techniques/chains/wing_common.h"
+
+namespace grouped {
+
+inline std::string digitText(int d) { return std::string(1, static_cast<char>('0' + d)); }
+
+// Pair link on d from `from` through its unit of `kind`: the unit holds d in exactly two
+// cells (all counted); the linked cell is the first of the unit, in the controlling order,
+// that holds d and is not excluded. nullptr when there is none.
+template <class Excluded>
+Cell* pairLink(CellTable& t, const Cell& from, int kind, int d, Excluded excluded) {
+    if (placesOf(t, kind, from.unit(kind), d) != 2) return nullptr;
+    const int unit = from.unit(kind);
+    return t.first([&](const Cell& c) { return c.unit(kind) == unit && c.has(d) && !excluded(c); });
+}
+
+// The first two cells, in the controlling order, that match pred; fewer when there are
+// not two.
+template <class Pred>
+std::vector<Cell*> firstTwo(CellTable& t, Pred pred) {
+    std::vector<Cell*> out;
+    for (Cell* c = t.first(pred); c && out.size() < 2; c = t.next(c, pred)) out.push_back(c);
+    return out;
+}
+
+// Corner link along the line of `kind` through q, on d: the line holds d in exactly three
+// cells; of the first two others that hold d and are not excluded exactly one lies in q's
+// box (the companion), the other is the next node. Returns {node, companion} or nulls.
+template <class Excluded>
+std::pair<Cell*, Cell*> cornerLink(CellTable& t, const Cell& q, int kind, int d, Excluded excluded) {
+    if (placesOf(t, kind, q.unit(kind), d) != 3) return {nullptr, nullptr};
+    const int line = q.unit(kind);
+    std::vector<Cell*> two =
+        firstTwo(t, [&](const Cell& c) { return &c != &q && c.unit(kind) == line && c.has(d) && !excluded(c); });
+    if (two.size() < 2) return {nullptr, nullptr};
+    const bool in0 = two[0]->c1 == q.c1, in1 = two[1]->c1 == q.c1;
+    if (in0 == in1) return {nullptr, nullptr};
+    return in0 ? std::pair{two[1], two[0]} : std::pair{two[0], two[1]};
+}
+
+// A chain end handed to the end checks: the steps to try, and whether the caller stops.
+inline bool judge(CellTable& t, ChainVars& v, const Cell& end, int digit, const std::string& chain, unsigned steps) {
+    v.beginEnd(end, digit, chain);
+    return judgeEnd(t, v, steps);
+}
+
+inline void clearLabels(CellTable& t) {
+    for (Cell& c : t.rec) c.c6.clear();
+}
+
+// The two places of x in line `line` of kind, in the controlling order.
+inline std::vector<Cell*> linePair(CellTable& t, int kind, int line, int x) {
+    return firstTwo(t, [&](const Cell& c) { return c.unit(kind) == line && c.has(x); });
+}
+
+}  // namespace grouped

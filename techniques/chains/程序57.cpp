@@ -1,0 +1,136 @@
+// Grouped chain of seven nodes from a conjugate pair of X in a line: start, partner,
+// bivalue node 3 {X,Y} seeing the partner, node 4 seeing node 3, node 5 by a pair or
+// corner link on Y, node 6 seeing node 5 and node 7 by a pair link on Y. Ends on Y that
+// see the start go to the discontinuous-loop check.
+
+#include "techniques/chains/grouped_chains.h"
+
+namespace {
+
+using grouped::digitText;
+
+bool marked(const Cell& c, int from, int to) {
+    for (int k = from; k <= to; ++k)
+        if (c.b[k]) return true;
+    return false;
+}
+
+struct Search {
+    CellTable& t;
+    ChainVars& v;
+    int x = 0;
+    Cell* partner = nullptr;
+    bool stopped = false;
+
+    bool end(const Cell& cell, int digit, const std::string& chain) {
+        stopped = grouped::judge(t, v, cell, digit, chain, kCrossCheck);
+        return stopped;
+    }
+
+    void orientation(Cell& s, Cell& p) {
+        partner = &p;
+        s.b[7] = p.b[7] = 1;
+        s.c6 = p.c6 = digitText(x);
+        v.setStart(s, x);
+        const std::string chain = idText(s.a0) + idText(p.a0);
+        wing::clearMark(t, 6);
+        wing::eachUnmarked(
+            t, wing::markB(6), [&](const Cell& c) { return c.b[0] == 7 && c.has(x) && !c.b[7] && sees(c, p); },
+            [&](Cell& n3) {
+                const int y = wing::otherDigit(n3, x);
+                n3.c6 = digitText(x) + digitText(y);
+                fromNode3(n3, y, chain + idText(n3.a0));
+                return !stopped;
+            });
+    }
+
+    void fromNode3(Cell& n3, int y, const std::string& chain) {
+        wing::clearMark(t, 5);
+        wing::eachUnmarked(
+            t, wing::markB(5), [&](const Cell& c) { return c.has(y) && !marked(c, 6, 7) && sees(c, n3); },
+            [&](Cell& n4) {
+                n4.c6 = digitText(y);
+                fromNode4(n3, n4, y, chain + idText(n4.a0));
+                return !stopped;
+            });
+    }
+
+    void fromNode4(const Cell& n3, Cell& n4, int y, const std::string& chain) {
+        auto excluded = [](const Cell& c) { return marked(c, 5, 7); };
+        // Pair links through the column, the row, the box; then the corners.
+        const int kinds[3] = {3, 2, 1};
+        for (int link = 0; link < 5 && !stopped; ++link) {
+            wing::clearMark(t, 4);
+            Cell* n5 = nullptr;
+            Cell* companion = nullptr;
+            if (link < 3) {
+                n5 = grouped::pairLink(t, n4, kinds[link], y, excluded);
+            } else {
+                if (partner->c1 == n4.c1 || n3.c1 != n4.c1) continue;
+                std::tie(n5, companion) = grouped::cornerLink(t, n4, link == 3 ? 2 : 3, y, excluded);
+            }
+            if (!n5) continue;
+            n5->b[4] = 1;
+            n5->c6 = digitText(y);
+            std::string chain5 = chain + idText(n5->a0);
+            if (companion) {
+                companion->b[4] = 1;
+                companion->c6 = digitText(y);
+                chain5 += idText(companion->a0);
+            }
+            if (end(*n5, y, chain5)) return;
+            fromNode5(*n5, y, chain5);
+        }
+    }
+
+    void fromNode5(Cell& n5, int y, const std::string& chain) {
+        wing::clearMark(t, 3);
+        wing::eachUnmarked(
+            t, wing::markB(3), [&](const Cell& c) { return c.has(y) && !marked(c, 4, 7) && sees(c, n5); },
+            [&](Cell& n6) {
+                n6.c6 = digitText(y);
+                const std::string chain6 = chain + idText(n6.a0);
+                for (int kind : {3, 2, 1}) {
+                    for (Cell& c : t.rec) c.g[2] = 0;
+                    Cell* n7 = grouped::pairLink(t, n6, kind, y, [](const Cell& c) { return marked(c, 3, 7); });
+                    if (!n7) continue;
+                    n7->g[2] = 1;
+                    n7->c6 = digitText(y);
+                    if (end(*n7, y, chain6 + idText(n7->a0))) return false;
+                }
+                return true;
+            });
+    }
+};
+
+}  // namespace
+
+void 程序57(RunContext& ctx) {
+    CellTable& t = ctx.表13;
+    ChainVars& v = ctx.table<ChainVars>();
+    v.beginRun(57, "1-2-1-1", "打包分组(双强)", "Grouped Nice Loop/AIC 4", 0, 0, 0, 0);
+    for (int kind : {2, 3}) {
+        t.openAfresh();
+        grouped::clearLabels(t);
+        ctx.ty1 = unitTotals(t, kind);
+        for (int line = 1; line <= 9; ++line)
+            for (int x = 1; x <= 9; ++x) {
+                if (ctx.ty1[line - 1].a[x] != 7) continue;
+                wing::clearMark(t, 7);
+                std::vector<Cell*> p = grouped::linePair(t, kind, line, x);
+                if (p.size() < 2) continue;
+                Search s{t, v, x};
+                s.orientation(*p[0], *p[1]);
+                if (!s.stopped) s.orientation(*p[1], *p[0]);
+                if (s.stopped) return;
+            }
+    }
+    ctx.ty1.clear();
+    for (Cell& c : t.rec) {
+        for (int k = 4; k <= 7; ++k) c.b[k] = 0;
+        c.g[1] = c.g[2] = 0;
+        c.c6.clear();
+    }
+}
+
+REGISTER_PROGRAM(程序57, Args::None);
