@@ -15,6 +15,15 @@
 // trailing blanks aside); nullopt keeps the design captions.
 std::optional<std::pair<std::string, std::string>> orderButtonCaptions(const std::string& marker);
 
+// What a click of Command18 does for its present caption: the stored order it applies and
+// the new captions of Command18 and Command17; nullopt for any other caption (then the
+// click only re-sorts).
+struct OrderSwitch {
+    int stored;
+    std::string command18, command17;
+};
+std::optional<OrderSwitch> orderSwitchFor(const std::string& command18Caption);
+
 class Session {
 public:
     // Opens (or creates and seeds) the database at `path` and sets the start-up state.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "data/seed_data.h"
@@ -346,6 +347,83 @@ bool Database::deletePuzzle(long long key) {
     return deleted;
 }
 
+bool Database::movePrevious() { return moveMark(-1); }
+bool Database::moveNext() { return moveMark(+1); }
+
+bool Database::moveMark(int step) {
+    std::vector<PuzzleRecord> all = puzzles();
+    if (all.empty()) return false;
+    auto current = currentPuzzle();
+    size_t target = all.size() - 1;
+    if (current) {
+        size_t at = 0;
+        while (all[at].key != current->key) ++at;
+        if (step < 0)
+            target = at == 0 ? 0 : at - 1;
+        else
+            target = at + 1 < all.size() ? at + 1 : at;
+    }
+    setCurrent(all[target].key);
+    return true;
+}
+
+int Database::saveTypedPuzzle(const Grid& givens) {
+    Transaction t(*this);
+    Statement(cache_, "DELETE FROM 表21 WHERE 编号 = 0").run();
+    Statement last(cache_, "SELECT 编号 FROM 表21 ORDER BY ord DESC, 键 DESC LIMIT 1");
+    int number = last.step() ? last.integer(0) : 0;
+    number = number == 999 ? 100 : number + 1;
+    Statement(cache_, "UPDATE 表21 SET aa1 = '' WHERE aa1 <> ''").run();
+    fault("saveTypedPuzzle");
+    PuzzleRecord r;
+    r.编号 = number;
+    r.xy = givens;
+    for (int v : givens) r.已知数 += v > 0;
+    r.完成数 = r.已知数;
+    r.aa1 = "*";
+    appendPuzzle(r);
+    t.commit();
+    return number;
+}
+
+int Database::saveEndgame(const Grid& position) {
+    Transaction t(*this);
+    auto current = currentPuzzle();
+    PuzzleRecord r;
+    r.编号 = current ? current->编号 + 1 : 1;
+    if (current) {
+        r.难度 = current->难度;
+        r.技巧名称 = current->技巧名称;
+    }
+    r.xy = position;
+    for (int v : position) r.已知数 += v > 0;
+    r.aa1 = "*";
+    Statement(cache_, "UPDATE 表21 SET aa1 = '' WHERE aa1 <> ''").run();
+    fault("saveEndgame");
+    appendPuzzle(r);
+    t.commit();
+    return r.编号;
+}
+
+bool Database::deletePuzzleMovingMark(long long key) {
+    std::vector<PuzzleRecord> all = puzzles();
+    size_t at = 0;
+    while (at < all.size() && all[at].key != key) ++at;
+    if (at == all.size()) return false;
+    Transaction t(*this);
+    Statement(cache_, "UPDATE 表21 SET aa1 = '' WHERE aa1 <> ''").run();
+    Statement del(cache_, "DELETE FROM 表21 WHERE 键 = ?");
+    del.bind(key).run();
+    fault("deletePuzzleMovingMark");
+    const PuzzleRecord* next = at > 0 ? &all[at - 1] : (all.size() > 1 ? &all[1] : nullptr);
+    if (next) {
+        Statement set(cache_, "UPDATE 表21 SET aa1 = '*' WHERE 键 = ?");
+        set.bind(next->key).run();
+    }
+    t.commit();
+    return true;
+}
+
 bool Database::writeSolveResult(int 完成数, const std::string& 难度, const std::string& 技巧名称, int 级别) {
     auto current = currentPuzzle();
     if (!current) return false;
@@ -469,6 +547,24 @@ void Database::rewriteTechniques(const std::vector<TechniqueRow>& rows) {
         t.commit();
     }
     loadTechniques();
+}
+
+void Database::resortTechniques(std::vector<TechniqueRow> rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const TechniqueRow& x, const TechniqueRow& y) { return x.序 < y.序; });
+    int n = 0;
+    for (TechniqueRow& r : rows) r.序 = ++n;
+    rewriteTechniques(rows);
+}
+
+void Database::applyStoredOrder(int k) {
+    std::vector<TechniqueRow> rows = techniques_;
+    for (TechniqueRow& r : rows)
+        if (r.程序名.rfind("排序", 0) == 0) {
+            r.程序名 = "排序" + std::to_string(k);
+            break;
+        }
+    for (TechniqueRow& r : rows) r.序 = k == 1 ? r.序1 : k == 2 ? r.序2 : r.序3;
+    resortTechniques(rows);
 }
 
 Grid Database::input() const {

@@ -52,6 +52,22 @@ public:
     long long appendAsCurrent(PuzzleRecord record);
     // Deletes the puzzle with this key; returns false when there is none.
     bool deletePuzzle(long long key);
+
+    // Bank commands, each one transaction.
+    // Moves the mark one record back (forward); it stays on the first (last) record, and
+    // with no marked record the last record gets it. False in an empty bank.
+    bool movePrevious();
+    bool moveNext();
+    // Saves typed givens as a new current puzzle at the end of the bank, after removing
+    // every record numbered 0; returns its number (last number + 1, 100 after 999, 1 in an
+    // empty bank).
+    int saveTypedPuzzle(const Grid& givens);
+    // Saves a board position as a new current puzzle numbered after the current one,
+    // copying its difficulty and hardest technique; returns its number.
+    int saveEndgame(const Grid& position);
+    // Deletes the named puzzle; the record before it becomes current, or the new first
+    // record when it was first. False when the record is gone already.
+    bool deletePuzzleMovingMark(long long key);
     // Writes the result of a solve into the current record (checked no-op without one).
     bool writeSolveResult(int 完成数, const std::string& 难度, const std::string& 技巧名称, int 级别);
     // Writes a completed solve: the result fields and the solution with 解 = 1, together.
@@ -73,8 +89,14 @@ public:
     void setUse(long long key, const std::string& 用, int 使用数);
     // Blanks the use mark of every row.
     void blankUseMarks();
-    // Rewrites the whole table in the order given (re-sort or edits), in one transaction.
+    // Rewrites the whole table in the order given, in one transaction.
     void rewriteTechniques(const std::vector<TechniqueRow>& rows);
+    // Re-sort: orders the rows by 序 (equal 序 keep their order), numbers 序 1..n, and
+    // rewrites the table so (rows missing from `rows` are deleted).
+    void resortTechniques(std::vector<TechniqueRow> rows);
+    // Applies stored order k (1..3): the first row whose 程序名 begins with "排序" becomes
+    // the marker "排序k", 序 := 序k on every row, then the re-sort.
+    void applyStoredOrder(int k);
 
     // ---- input table 表1 ----
     Grid input() const;
@@ -86,6 +108,7 @@ public:
 
 private:
     void exec(const char* sql) const;
+    bool moveMark(int step);
     void createSchema();
     void seed();
     void loadTechniques();

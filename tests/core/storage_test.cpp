@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/session.h"
@@ -202,6 +206,197 @@ TEST(OrderCaptions, FromTheMarkerOnly) {
     }
     EXPECT_FALSE(orderButtonCaptions("程序14"));
     EXPECT_FALSE(orderButtonCaptions(""));
+}
+
+}  // namespace
+
+namespace {
+
+class BankCommands : public Storage {
+protected:
+    std::vector<int> numbers(Database& db) {
+        std::vector<int> out;
+        for (const auto& p : db.puzzles()) out.push_back(p.编号);
+        return out;
+    }
+    int currentNumber(Database& db) { return db.currentPuzzle()->编号; }
+    Grid givens(int count) {
+        Grid g{};
+        const std::string p = puzzlePoolFirst();
+        int n = 0;
+        for (int k = 0; k < 81 && n < count; ++k)
+            if (p[k] != '.') g[k] = p[k] - '0', ++n;
+        return g;
+    }
+    static std::string puzzlePoolFirst() {
+        return "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    }
+};
+
+TEST_F(BankCommands, PreviousAndNextStopAtTheEnds) {
+    Database db(path);
+    const int n = db.puzzleCount();
+    EXPECT_TRUE(db.movePrevious());
+    EXPECT_EQ(currentNumber(db), 1);  // first stays first
+    for (int k = 0; k < n + 2; ++k) db.moveNext();
+    EXPECT_EQ(currentNumber(db), n);  // last stays last
+    db.movePrevious();
+    EXPECT_EQ(currentNumber(db), n - 1);
+    raw("UPDATE 表21 SET aa1 = ''");
+    Database again(path);
+    again.moveNext();
+    EXPECT_EQ(again.currentPuzzle()->ord, again.puzzles().back().ord);  // no mark: the last
+}
+
+TEST_F(BankCommands, TypedPuzzleNumbering) {
+    Database db(path);
+    raw("UPDATE 表21 SET 编号 = 0 WHERE ord = 2");
+    raw("UPDATE 表21 SET 编号 = 999 WHERE ord = (SELECT max(ord) FROM 表21)");
+    Database d2(path);
+    const int before = d2.puzzleCount();
+    EXPECT_EQ(d2.saveTypedPuzzle(givens(17)), 100);  // after 999 comes 100
+    EXPECT_EQ(d2.puzzleCount(), before);             // the record numbered 0 is gone
+    EXPECT_EQ(currentNumber(d2), 100);
+    EXPECT_EQ(d2.currentPuzzle()->已知数, 17);
+    EXPECT_EQ(d2.currentPuzzle()->完成数, 17);
+    for (const auto& p : d2.puzzles()) EXPECT_NE(p.编号, 0);
+    for (const auto& p : d2.puzzles()) d2.deletePuzzle(p.key);
+    EXPECT_EQ(d2.saveTypedPuzzle(givens(17)), 1);  // empty bank
+}
+
+TEST_F(BankCommands, EndgameNumberFollowsTheCurrentPuzzle) {
+    Database db(path);
+    raw("UPDATE 表21 SET 编号 = 120 WHERE ord = (SELECT max(ord) FROM 表21)");
+    raw("UPDATE 表21 SET 难度 = '困难', 技巧名称 = 'X翼' WHERE 编号 = 5");
+    Database d2(path);
+    while (currentNumber(d2) != 5) d2.moveNext();
+    EXPECT_EQ(d2.saveEndgame(givens(30)), 6);
+    auto r = d2.currentPuzzle();
+    EXPECT_EQ(r->ord, d2.puzzles().back().ord);
+    EXPECT_EQ(r->难度, "困难");
+    EXPECT_EQ(r->技巧名称, "X翼");
+    EXPECT_EQ(r->完成数, 0);
+    EXPECT_EQ(r->已知数, 30);
+    EXPECT_EQ(d2.saveTypedPuzzle(givens(17)), 7);
+}
+
+TEST_F(BankCommands, DeleteMovesTheMarkToTheRecordBefore) {
+    Database db(path);
+    auto all = db.puzzles();
+    db.setCurrent(all[0].key);
+    EXPECT_TRUE(db.deletePuzzleMovingMark(all[0].key));
+    EXPECT_EQ(db.currentPuzzle()->key, all[1].key);  // first deleted: the new first
+    db.setCurrent(all[2].key);
+    EXPECT_TRUE(db.deletePuzzleMovingMark(all[4].key));  // the named one, not the current
+    EXPECT_EQ(db.currentPuzzle()->key, all[3].key);
+    EXPECT_FALSE(db.deletePuzzleMovingMark(all[4].key));
+    for (const auto& p : db.puzzles()) db.deletePuzzleMovingMark(p.key);
+    EXPECT_EQ(db.puzzleCount(), 0);
+    EXPECT_FALSE(db.currentPuzzle());
+}
+
+TEST_F(BankCommands, ResortIsStableAndRenumbers) {
+    Database db(path);
+    auto rows = db.techniqueRows();
+    const std::string moved = rows[8].程序名, fifth = rows[4].程序名;
+    rows[8].序 = 5;  // behind the existing 5: becomes 6
+    rows[9].用 = "**";
+    rows[9].使用数 = 42;
+    const long long gone = rows[10].key;
+    rows.erase(rows.begin() + 10);
+    db.resortTechniques(rows);
+    const auto& now = db.techniqueRows();
+    ASSERT_EQ(now.size(), rows.size());
+    for (size_t k = 0; k < now.size(); ++k) EXPECT_EQ(now[k].序, static_cast<int>(k + 1));
+    EXPECT_EQ(now[4].程序名, fifth);
+    EXPECT_EQ(now[5].程序名, moved);
+    for (const auto& r : now) EXPECT_NE(r.key, gone);
+    Database again(path);
+    EXPECT_EQ(again.techniqueRows()[9].使用数, 42);
+}
+
+TEST_F(BankCommands, StoredOrdersCycleThroughTheMarker) {
+    Database db(path);
+    for (int k : {2, 3, 1}) {
+        db.applyStoredOrder(k);
+        Database again(path);
+        const auto& rows = again.techniqueRows();
+        EXPECT_EQ(rows[0].程序名, "排序" + std::to_string(k));
+        EXPECT_EQ(rows[0].序, 1);
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const auto& a = rows[i - 1];
+            const auto& b = rows[i];
+            const int ka = k == 1 ? a.序1 : k == 2 ? a.序2 : a.序3;
+            const int kb = k == 1 ? b.序1 : k == 2 ? b.序2 : b.序3;
+            EXPECT_LE(ka, kb);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A process killed inside a write leaves the old state behind.
+class KilledWrite : public Storage {
+protected:
+    template <class Write>
+    void killDuring(const char* point, Write write) {
+        { Database seed(path); }
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Database db(path);
+            db.faultHook = [point](const char* at) {
+                if (std::string(at) == point) ::kill(::getpid(), SIGKILL);
+            };
+            write(db);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+};
+
+TEST_F(KilledWrite, ResortKeepsTheTechniqueTable) {
+    const auto before = seedTechniqueRows();
+    killDuring("rewriteTechniques", [](Database& db) { db.applyStoredOrder(3); });
+    Database db(path);
+    ASSERT_EQ(db.techniqueRows().size(), before.size());
+    for (size_t k = 0; k < before.size(); ++k) {
+        EXPECT_EQ(db.techniqueRows()[k].程序名, before[k].程序名);
+        EXPECT_EQ(db.techniqueRows()[k].序, before[k].序);
+    }
+}
+
+TEST_F(KilledWrite, SaveKeepsTheBankAndItsMark) {
+    int count = 0;
+    long long current = 0;
+    {
+        Database db(path);
+        count = db.puzzleCount();
+        current = db.currentPuzzle()->key;
+    }
+    killDuring("saveTypedPuzzle", [](Database& db) {
+        Grid g{};
+        g.fill(0);
+        for (int k = 0; k < 20; ++k) g[k * 4] = k % 9 + 1;
+        db.saveTypedPuzzle(g);
+    });
+    Database db(path);
+    EXPECT_EQ(db.puzzleCount(), count);
+    EXPECT_EQ(db.currentPuzzle()->key, current);
+}
+
+TEST(OrderSwitch, CyclesThroughTheStoredOrders) {
+    auto one = orderSwitchFor("排序（1）");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->stored, 1);
+    EXPECT_EQ(one->command18, "排序（2）");
+    EXPECT_EQ(one->command17, "教学排序");
+    EXPECT_EQ(orderSwitchFor("排序（3）")->command18, "排序（1）");
+    EXPECT_FALSE(orderSwitchFor("排序(2)"));  // the design caption only re-sorts
 }
 
 }  // namespace
