@@ -14,21 +14,6 @@
 #include "core/placement.h"
 #include "data/seed_data.h"
 
-namespace {
-
-void singles(Engine& e) {
-    CellTable& t = e.表13;
-    for (;;) {
-        if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-            程序11(t, *p);
-            p->b[1] = 3;
-        } else if (!程序12(t) && !程序13(t)) {
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -55,7 +40,7 @@ int main(int argc, char** argv) {
         if (!wanted || !g) continue;
         boards.emplace_back();
         boards.back().load(*g);
-        singles(boards.back());
+        applySingles(boards.back().表13);
     }
     std::printf("boards=%zu\n", boards.size());
     for (const TechniqueRow& row : seedTechniqueRows()) {

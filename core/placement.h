@@ -22,5 +22,9 @@ Cell* 程序12(CellTable& table);
 // table ordered by the unit kind where the search stopped (column order when none).
 Cell* 程序13(CellTable& table);
 
+// Propagates pending placements and places singles until none is left (no painting,
+// no snapshots): the board as the basic steps leave it.
+void applySingles(CellTable& table);
+
 // Places digit d in a cell the way a single does (all flags, b0 9, c0, b1 1, f1, d<d>).
 void placeSingle(Cell& cell, int d);

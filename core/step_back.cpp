@@ -1,27 +1,8 @@
 #include "core/driver_common.h"
+#include "core/result_fields.h"
 #include "core/step_display.h"
 
 namespace {
-
-bool holds(const std::string& s) { return !blank(s); }
-
-std::vector<int> digitsOf(const std::string& s) {
-    std::vector<int> out;
-    for (char ch : s)
-        if (ch >= '1' && ch <= '9') out.push_back(ch - '0');
-    return out;
-}
-
-bool anyF(const CellTable& t, int n) {
-    for (const Cell& c : t.rec)
-        if (holds(c.f[n])) return true;
-    return false;
-}
-bool anyE(const CellTable& t, int n) {
-    for (const Cell& c : t.rec)
-        if (holds(c.e[n])) return true;
-    return false;
-}
 
 void reviewRedraw(Board& b, const CellTable& t) {
     for (const Cell& c : t.rec) {
@@ -58,7 +39,7 @@ void showPlacement(Board& b, const CellTable& t, const Cell& placed) {
 }
 
 void showCauses(Board& b, const Cell& cell, int n, bool allCandidates) {
-    for (int d : digitsOf(cell.f[n]))
+    for (int d : digitsIn(cell.f[n]))
         for (int id : cellIds(cell.d[d]))
             for (int x = 1; x <= 9; ++x) {
                 if (!allCandidates && x != d) continue;
@@ -122,33 +103,33 @@ void showRestoredStep(Board& b, CellTable& t) {
         for (const Cell& c : t.rec)
             if (c.c4 == 1) b.setForeground(cellLabel(c.a0), colour::relatedCell);
     } else if (kind == 17) {
-        for (int n = 1; n <= 15 && anyF(t, n); ++n)
+        for (int n = 1; n <= 15 && anyRemovalSlot(t, n); ++n)
             for (const Cell& c : t.rec)
                 if (holds(c.f[n])) showCauses(b, c, n, true);
     } else if (kind == 18) {
-        for (int n = 1; n <= 9 && anyF(t, n); ++n)
+        for (int n = 1; n <= 9 && anyRemovalSlot(t, n); ++n)
             for (const Cell& c : t.rec)
                 if (holds(c.f[n])) showCauses(b, c, n, false);
-        for (int n = 1; n <= 9 && anyE(t, n); ++n)
+        for (int n = 1; n <= 9 && anyLinkedSlot(t, n); ++n)
             for (const Cell& c : t.rec)
                 if (holds(c.e[n]))
-                    for (int d : digitsOf(c.e[n]))
+                    for (int d : digitsIn(c.e[n]))
                         for (int id : cellIds(c.d[d])) {
                             const std::string name = candidateLabel(id, d);
                             if (hasCaption(b, name)) b.setBackground(name, colour::relatedCandidateShade);
                         }
     }
     if (kind <= 10) return;
-    if (anyE(t, 1))
-        for (int n = 1; n <= 9 && anyE(t, n); ++n)
+    if (anyLinkedSlot(t, 1))
+        for (int n = 1; n <= 9 && anyLinkedSlot(t, n); ++n)
             for (const Cell& c : t.rec)
-                for (int d : digitsOf(c.e[n])) {
+                for (int d : digitsIn(c.e[n])) {
                     const std::string name = candidateLabel(c.a0, d);
                     if (hasCaption(b, name)) paintLabel(b, name, colour::linkedText, colour::linkedBack);
                 }
-    for (int n = 1; n <= 9 && anyF(t, n); ++n)
+    for (int n = 1; n <= 9 && anyRemovalSlot(t, n); ++n)
         for (const Cell& c : t.rec)
-            for (int d : digitsOf(c.f[n])) {
+            for (int d : digitsIn(c.f[n])) {
                 paintLabel(b, candidateLabel(c.a0, d), colour::eliminatedText, colour::eliminatedBack);
                 digitBox = std::string(1, static_cast<char>('0' + d));
             }
@@ -159,7 +140,7 @@ void showRestoredStep(Board& b, CellTable& t) {
         paintLabel(b, "Label102", colour::knownDigit, colour::relatedCandidateShade);
         b.setCaption("Label104", digitBox);
         paintLabel(b, "Label104", colour::eliminatedText, colour::eliminatedBack);
-        if (anyE(t, 1)) {
+        if (anyLinkedSlot(t, 1)) {
             b.setCaption("Label8", digitBox);
             paintLabel(b, "Label8", colour::linkedText, colour::linkedBack);
         } else {

@@ -1,27 +1,8 @@
 #include "core/driver_common.h"
+#include "core/result_fields.h"
 #include "core/step_display.h"
 
 namespace {
-
-bool holds(const std::string& s) { return !blank(s); }
-
-std::vector<int> digitsOf(const std::string& s) {
-    std::vector<int> out;
-    for (char ch : s)
-        if (ch >= '1' && ch <= '9') out.push_back(ch - '0');
-    return out;
-}
-
-bool anyF(const CellTable& t, int n) {
-    for (const Cell& c : t.rec)
-        if (holds(c.f[n])) return true;
-    return false;
-}
-bool anyE(const CellTable& t, int n) {
-    for (const Cell& c : t.rec)
-        if (holds(c.e[n])) return true;
-    return false;
-}
 
 struct Click {
     Board& b;
@@ -34,7 +15,7 @@ struct Click {
 void shadeCausesOfFirst(Click& k, int n) {
     Cell* first = k.t.first([n](const Cell& c) { return holds(c.f[n]); });
     if (!first) return;
-    std::vector<int> digits = digitsOf(first->f[n]);
+    std::vector<int> digits = digitsIn(first->f[n]);
     if (digits.empty()) return;
     for (int id : cellIds(first->d[digits[0]])) {
         if (k.t.byId(id).c0 == 0) {
@@ -51,7 +32,7 @@ void shadeCausesOfFirst(Click& k, int n) {
 // Kinds 17 and 18: the causes of one cell's digits in slot n; returns labels painted.
 int shadeCausesOf(Click& k, const Cell& cell, int n, int kind, bool single) {
     int painted = 0;
-    for (int d : digitsOf(cell.f[n])) {
+    for (int d : digitsIn(cell.f[n])) {
         k.lastCauses = cell.d[d];
         for (int id : cellIds(cell.d[d])) {
             const Cell& named = k.t.byId(id);
@@ -74,7 +55,7 @@ int shadeCausesOf(Click& k, const Cell& cell, int n, int kind, bool single) {
 void paintLinked(Click& k, int n) {
     k.t.scan([&](Cell& c) {
         if (!holds(c.e[n])) return;
-        for (int d : digitsOf(c.e[n])) {
+        for (int d : digitsIn(c.e[n])) {
             if (c.a[d] == 1 && c.c4 == 2) {
                 for (int x = 1; x <= 9; ++x)
                     if (c.a[x] == 0) paintLabel(k.b, candidateLabel(c.a0, x), colour::liveCandidate, colour::patternShade);
@@ -88,7 +69,7 @@ void paintLinked(Click& k, int n) {
 void paintRemoved(Click& k, int n, const std::optional<Grid>& solution) {
     k.t.scan([&](Cell& c) {
         if (!holds(c.f[n])) return;
-        for (int d : digitsOf(c.f[n])) {
+        for (int d : digitsIn(c.f[n])) {
             const std::string name = candidateLabel(c.a0, d);
             if (!hasCaption(k.b, name)) continue;
             if (solution && (*solution)[recordOf(c.a0)] == d)
@@ -127,8 +108,8 @@ void breakdownClick(DriverEnv& env) {
     Click k{b, t, {}, {}};
     const int kind = v.last_display_kind;
     const int n = v.zc12;
-    const bool single = anyF(t, n);
-    const bool anyF1 = anyF(t, 1);
+    const bool single = anyRemovalSlot(t, n);
+    const bool anyF1 = anyRemovalSlot(t, 1);
     if (kind == 15) {
         if (Cell* first = t.first([](const Cell& c) { return holds(c.f[1]); })) k.digitBox = first->f[1];
         if (anyF1) {
@@ -137,7 +118,7 @@ void breakdownClick(DriverEnv& env) {
             if (single)
                 shadeCausesOfFirst(k, n);
             else
-                for (int s = 1; s <= 10 && anyF(t, s); ++s) shadeCausesOfFirst(k, s);
+                for (int s = 1; s <= 10 && anyRemovalSlot(t, s); ++s) shadeCausesOfFirst(k, s);
         }
     } else if ((kind == 17 || kind == 18) && anyF1) {
         if (single) {
@@ -145,7 +126,7 @@ void breakdownClick(DriverEnv& env) {
                  c = t.next(c, [n](const Cell& x) { return holds(x.f[n]); }))
                 if (shadeCausesOf(k, *c, n, kind, true) > 0 || kind == 18) break;
         } else {
-            for (int s = 1; s <= 15 && anyF(t, s); ++s)
+            for (int s = 1; s <= 15 && anyRemovalSlot(t, s); ++s)
                 t.scan([&](Cell& c) {
                     if (holds(c.f[s])) shadeCausesOf(k, c, s, kind, false);
                 });
@@ -185,9 +166,9 @@ void breakdownClick(DriverEnv& env) {
             if (v.zc12 < 15) ++v.zc12;
         } else {
             v.zc13 = 1;
-            for (int s = 1; s <= 9 && (anyE(t, s) || anyF(t, s)); ++s) paintLinked(k, s);
+            for (int s = 1; s <= 9 && (anyLinkedSlot(t, s) || anyRemovalSlot(t, s)); ++s) paintLinked(k, s);
             v.zc12 = 1;
-            for (int s = 1; s <= 15 && anyF(t, s); ++s) paintRemoved(k, s, solution);
+            for (int s = 1; s <= 15 && anyRemovalSlot(t, s); ++s) paintRemoved(k, s, solution);
         }
     }
     for (const char* box : {"Label102", "Label104", "Label8"}) b.setCaption(box, k.digitBox);

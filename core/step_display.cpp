@@ -1,26 +1,7 @@
+#include "core/result_fields.h"
 #include "core/step_display.h"
 
 namespace {
-
-bool holds(const std::string& s) { return !blank(s); }
-
-bool anyF(const CellTable& t, int n) {
-    for (const Cell& c : t.rec)
-        if (holds(c.f[n])) return true;
-    return false;
-}
-bool anyE(const CellTable& t, int n) {
-    for (const Cell& c : t.rec)
-        if (holds(c.e[n])) return true;
-    return false;
-}
-
-std::vector<int> digitsOf(const std::string& s) {
-    std::vector<int> out;
-    for (char ch : s)
-        if (ch >= '1' && ch <= '9') out.push_back(ch - '0');
-    return out;
-}
 
 void shadeCandidates(Board& b, int id) {
     for (int d = 1; d <= 9; ++d) {
@@ -38,7 +19,7 @@ void shadeCandidate(Board& b, int id, int d) {
 std::vector<int> routeListOf(CellTable& t) {
     Cell* first = t.first([](const Cell& c) { return holds(c.f[1]); });
     if (!first) return {};
-    std::vector<int> digits = digitsOf(first->f[1]);
+    std::vector<int> digits = digitsIn(first->f[1]);
     return digits.empty() ? std::vector<int>{} : cellIds(first->d[digits[0]]);
 }
 
@@ -180,11 +161,11 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
     if (giveUp) {
         // The hint removes nothing: its cells keep their candidates, shown in the hint colour.
         for (const Cell& c : t.rec)
-            for (int d : digitsOf(c.f[1])) b.setForeground(candidateLabel(c.a0, d), colour::hint);
+            for (int d : digitsIn(c.f[1])) b.setForeground(candidateLabel(c.a0, d), colour::hint);
         b.setEnabled("Command8", false);
         return result;
     }
-    const bool anyF1 = anyF(t, 1);
+    const bool anyF1 = anyRemovalSlot(t, 1);
     auto scanSlot = [&](int n, auto&& fn, bool eFamily = false) {
         t.scan([&](Cell& c) {
             const std::string& s = eFamily ? c.e[n] : c.f[n];
@@ -197,7 +178,7 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
         for (int n = 1; n <= 10; ++n) {
             Cell* first = t.first([n](const Cell& c) { return holds(c.f[n]); });
             if (!first) break;
-            std::vector<int> digits = digitsOf(first->f[n]);
+            std::vector<int> digits = digitsIn(first->f[n]);
             if (digits.empty()) continue;
             for (int id : cellIds(first->d[digits[0]])) {
                 if (t.byId(id).c0 == 0)
@@ -209,14 +190,14 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
     } else if (kind == 16) {
         for (Cell& c : t.rec) {
             if (!holds(c.e[2])) continue;
-            for (int x : digitsOf(c.e[2])) shadeCandidate(b, c.a0, x);
+            for (int x : digitsIn(c.e[2])) shadeCandidate(b, c.a0, x);
             c.e[2].clear();
         }
     } else if ((kind == 17 || kind == 18) && anyF1) {
         state.routeList = routeListOf(t);
-        for (int n = 1; n <= 15 && anyF(t, n); ++n)
+        for (int n = 1; n <= 15 && anyRemovalSlot(t, n); ++n)
             scanSlot(n, [&](Cell& c, const std::string& s) {
-                for (int x : digitsOf(s))
+                for (int x : digitsIn(s))
                     for (int id : cellIds(c.d[x])) {
                         if (kind == 17)
                             shadeCandidates(b, id);
@@ -225,11 +206,11 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
                     }
             });
         if (kind == 18)
-            for (int n = 1; n <= 15 && anyE(t, n); ++n)
+            for (int n = 1; n <= 15 && anyLinkedSlot(t, n); ++n)
                 scanSlot(
                     n,
                     [&](Cell& c, const std::string& s) {
-                        for (int x : digitsOf(s))
+                        for (int x : digitsIn(s))
                             for (int id : cellIds(c.d[x])) shadeCandidate(b, id, x);
                     },
                     true);
@@ -238,11 +219,11 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
 
     // Linked pass.
     if (anyF1)
-        for (int n = 1; n <= 9 && (anyE(t, n) || anyF(t, n)); ++n)
+        for (int n = 1; n <= 9 && (anyLinkedSlot(t, n) || anyRemovalSlot(t, n)); ++n)
             scanSlot(
                 n,
                 [&](Cell& c, const std::string& s) {
-                    for (int x : digitsOf(s)) {
+                    for (int x : digitsIn(s)) {
                         if (c.a[x] == 1 && c.c4 == 2) {
                             for (int d = 1; d <= 9; ++d)
                                 if (c.a[d] == 0)
@@ -255,9 +236,9 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
                 true);
 
     // Removal pass.
-    for (int n = 1; n <= 15 && anyF(t, n); ++n)
+    for (int n = 1; n <= 15 && anyRemovalSlot(t, n); ++n)
         scanSlot(n, [&](Cell& c, const std::string& s) {
-            for (int x : digitsOf(s)) {
+            for (int x : digitsIn(s)) {
                 const std::string name = candidateLabel(c.a0, x);
                 const std::string caption = trimmed(b.caption(name));
                 if (caption.empty()) continue;
@@ -281,7 +262,7 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
         paintLabel(b, "Label102", colour::knownDigit, colour::relatedCandidateShade);
         b.setCaption("Label104", state.digitBoxText);
         paintLabel(b, "Label104", colour::eliminatedText, colour::eliminatedBack);
-        if (anyE(t, 1)) {
+        if (anyLinkedSlot(t, 1)) {
             b.setCaption("Label8", state.digitBoxText);
             paintLabel(b, "Label8", colour::linkedText, colour::linkedBack);
         } else {
@@ -291,7 +272,7 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
     }
 
     // Breakdown switch and route numbers.
-    if (anyF(t, 2) && kind >= 15 && kind <= 18) {
+    if (anyRemovalSlot(t, 2) && kind >= 15 && kind <= 18) {
         b.setEnabled("Command8", true);
         return result;
     }

@@ -20,3 +20,14 @@ Cell* 程序12(CellTable& table) {
         }
     return cell;
 }
+
+void applySingles(CellTable& t) {
+    for (;;) {
+        if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
+            程序11(t, *p);
+            p->b[1] = 3;
+        } else if (!程序12(t) && !程序13(t)) {
+            return;
+        }
+    }
+}
