@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    useChineseFont();
     std::unique_ptr<Session> session;
     try {
         session = std::make_unique<Session>(Database::kFileName);
