@@ -1,0 +1,35 @@
+#include "techniques/single_digit/fish_frame.h"
+
+// Sashimi fish: a fish with one fin whatever its line keeps, or a fish one cover short
+// whose two single covers see each other's box.
+void 程序78(FishRun& run) {
+    CellTable& t = run.t;
+    for (Cell& c : t.rec) c.b[8] = 0;
+    for (FishCoverRecord& r : run.表15.rec) r.b4 = 0;
+    std::vector<Cell*> singles;
+    for (int k = 1; k <= 9; ++k) {
+        FishCoverRecord& r = run.表15.cover(k);
+        if (r.b0 != 1) continue;
+        r.b4 = 1;
+        Cell& cell = run.at(run.singleBase(k), k);
+        cell.b[8] = 1;
+        singles.push_back(&cell);
+    }
+    if (singles.empty()) return;
+    auto inRegion = [&](const Cell& c) {
+        if (singles.size() == 1) return c.c1 == singles[0]->c1 && run.表15.cover(run.coverOf(c)).b0 > 1;
+        const Cell& s = *singles[0];
+        const Cell& u = *singles[1];
+        return (run.coverOf(c) == run.coverOf(s) && c.c1 == u.c1) || (run.coverOf(c) == run.coverOf(u) && c.c1 == s.c1);
+    };
+    const std::string causes = fishCauses(run);
+    bool removed = false;
+    t.scan([&](Cell& c) {
+        if (inRegion(c)) removed |= fishRemove(run, c, causes);
+    });
+    if (!removed) return;
+    for (Cell* s : singles) fishLink(run, *s);
+    fishAdvance(run);
+}
+
+REGISTER_FISH_SUBPROGRAM(78, 程序78);

@@ -1,0 +1,59 @@
+#include "techniques/single_digit/fish_frame.h"
+
+// Mutant fish: a cover-direction line M without base cells joins the base lines; its
+// places lie in two boxes X and Y, which stand for M's two side lines. The digit leaves X,
+// Y and the other multi covers.
+void 程序83(FishRun& run) {
+    CellTable& t = run.t;
+    FishCoverTable& covers = run.表15;
+    const int d = run.d();
+    for (int M = 1; M <= 9; ++M) {
+        const int total = 9 - run.ctx.ty2[M - 1].a[d];
+        if (total < 2 || total > run.sx22) continue;
+        if (t.first([&](const Cell& c) { return run.coverOf(c) == M && run.isBase(c); })) continue;
+        for (Cell& c : t.rec) c.b[4] = c.b[3] = 0;
+        std::vector<Cell*> places;
+        for (Cell* c = t.first([&](const Cell& x) { return run.coverOf(x) == M && run.holds(x); }); c;
+             c = t.next(c, [&](const Cell& x) { return run.coverOf(x) == M && run.holds(x); })) {
+            c->b[4] = 1;
+            places.push_back(c);
+        }
+        if (static_cast<int>(places.size()) < total) continue;
+        const int n = static_cast<int>(places.size());
+        auto box = [&](int k) { return places[k]->c1; };
+        bool twoBoxes = false;
+        if (n == 2) twoBoxes = box(0) != box(1);
+        if (n == 3) twoBoxes = box(0) != box(2) && (box(1) == box(0) || box(1) == box(2));
+        if (n == 4) twoBoxes = box(0) == box(1) && box(2) == box(3) && box(1) != box(2);
+        if (!twoBoxes) continue;
+        const int X = box(0), Y = box(n - 1);
+        int Z = 0;
+        for (int base : {1, 4, 7})
+            if (const int b = fishBoxAt(run, base, M); b != X && b != Y) Z = b;
+        auto baseIn = [&](int B) { return t.first([&](const Cell& c) { return c.c1 == B && run.isBase(c); }); };
+        if (!baseIn(X) || !baseIn(Y) || baseIn(Z)) continue;
+        for (Cell& c : t.rec)
+            if (c.c1 == X || c.c1 == Y) c.b[3] = 1;
+        const int T1 = run.coverOf(*baseIn(Y));
+        int T2 = 0;
+        for (int k = 3 * bandOf(M) - 2; k <= 3 * bandOf(M); ++k)
+            if (k != M && k != T1) T2 = k;
+        if (!t.first([&](const Cell& c) { return run.coverOf(c) == T2 && run.isBase(c) && c.b[3] == 1; })) continue;
+        bool strayFin = false;
+        for (int k = 1; k <= 9; ++k) strayFin |= covers.cover(k).b0 == 1 && k != T1 && k != T2;
+        if (strayFin) continue;
+        const std::string causes = fishCauses(run);
+        bool removed = false;
+        t.scan([&](Cell& c) {
+            const int line = run.coverOf(c);
+            const bool region = c.b[3] == 1 || (covers.cover(line).b0 > 1 && line != T1 && line != T2);
+            if (region && line != M) removed |= fishRemove(run, c, causes);
+        });
+        if (!removed) continue;
+        for (Cell* p : places)
+            if (run.holds(*p)) fishLink(run, *p);
+        fishAdvance(run);
+    }
+}
+
+REGISTER_FISH_SUBPROGRAM(83, 程序83);
