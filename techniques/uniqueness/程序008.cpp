@@ -52,6 +52,12 @@ void typeThree(RunContext& ctx, DeadlyPattern& p) {
     // Subset digits other than x and y are counted over the whole line, pattern cells
     // included: a roof holding one could take it.
     auto allPlaces = [&](int d) { return placesIn(t, kind, line, d); };
+    // The counts must see every place of x and y outside the roofs: a marked partner that
+    // holds one of them (the naked side may just have taken it) could take it instead.
+    if (firstInUnit(t, kind, line, [&](const Cell& c) {
+            return !unmarked(c) && c.a0 != p.cv54 && c.a0 != p.cv64 && (c.has(x) || c.has(y));
+        }))
+        return;
     const int nx = unmarkedPlaces(x), ny = unmarkedPlaces(y);
 
     if (nx == 1 && ny == 1) {

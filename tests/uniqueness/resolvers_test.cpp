@@ -177,6 +177,9 @@ std::vector<ResolverCase> cases() {
                  {"11 e1=12", "14 e1=12", with("16 f1=5 e1=13 d5=414411141617", ur3hidden3),
                   "17 f1=6 e1=23 d6=414411141617", "b5: 11 14"},
                  2});
+    v.push_back({"MarkedPartnerHoldingAPatternDigitStopsTheHiddenSubset", 30,
+                 {{11, "127"}, {14, "128"}, {16, "15"}, {17, "269"}, {18, "69"}}, {41, 44, 11, 14}, {11, 14}, 1, 2,
+                 "008", {"b5: 11 14 16"}, 1, 1, [](DeadlyPattern&, CellTable& t) { t.byId(16).b[5] = 1; }});
     v.push_back({"HiddenQuadThenTypeFour", 18,
                  {{11, "127"}, {14, "128"}, {16, "135"}, {17, "346"}, {18, "34"}}, {41, 44, 11, 14}, {11, 14}, 1, 2,
                  "both",

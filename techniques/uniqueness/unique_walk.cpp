@@ -1,0 +1,102 @@
+#include "techniques/uniqueness/unique_walk.h"
+
+#include <array>
+#include <vector>
+
+#include "core/cell_extract.h"
+#include "techniques/uniqueness/deadly_pattern_resolvers.h"
+#include "techniques/uniqueness/unit_scan.h"
+
+namespace {
+
+// A walk of six or more cells is a deadly pattern only when every row, column and box it
+// touches holds exactly two of its cells.
+bool twoPerHouse(const std::vector<Cell*>& walk) {
+    for (int kind = 1; kind <= 3; ++kind) {
+        std::array<int, 10> n{};
+        for (const Cell* c : walk) ++n[c->unit(kind)];
+        for (int u = 1; u <= 9; ++u)
+            if (n[u] != 0 && n[u] != 2) return false;
+    }
+    return true;
+}
+
+// Four cells in exactly two boxes, judged from the two floor cells and the third cell.
+bool inTwoBoxes(const std::vector<Cell*>& walk) {
+    const Cell &f1 = *walk[0], &f2 = *walk[1], &third = *walk[2];
+    return f1.c1 == f2.c1 ? third.c1 != f1.c1 : third.c1 == f2.c1;
+}
+
+}  // namespace
+
+void findUniqueWalks(RunContext& ctx, int caller) {
+    CellTable& t = ctx.表13;
+    ctx.vc40 = 1;
+    makeCellExtract(ctx, 7);
+    t.openAfresh();
+    for (Cell& floor : ctx.ty1) {
+        floor.b[7] = 1;
+        std::vector<int> digits;
+        for (int d = 1; d <= 9; ++d)
+            if (floor.has(d)) digits.push_back(d);
+        const int x = digits[0], y = digits[1];
+        auto holdsBoth = [x, y](const Cell& c) { return c.b[5] == 0 && c.has(x) && c.has(y); };
+
+        for (int pass = 1; pass <= 2; ++pass) {
+            const int lineKind = pass == 1 ? 2 : 3, crossKind = pass == 1 ? 3 : 2;
+            t.openAfresh();
+            for (Cell& c : t.rec) c.b[5] = c.b[6] = 0;
+            Cell& f1 = t.byId(floor.a0);
+            f1.b[5] = 1;
+            std::vector<Cell*> walk{&f1}, roofs;
+            auto take = [&](Cell* c) {
+                c->b[5] = 1;
+                walk.push_back(c);
+                if (c->candidateCount() >= 3) roofs.push_back(c);
+            };
+            Cell* f2 = firstInUnit(t, lineKind, f1.unit(lineKind), [&](const Cell& c) { return holdsBoth(c) && bivalue(c); });
+            if (!f2) continue;
+            take(f2);
+            bool closed = false;
+            for (Cell* at = f2;;) {
+                Cell* across = firstInUnit(t, crossKind, at->unit(crossKind), holdsBoth);
+                if (!across) break;
+                take(across);
+                if (caller == 18 && walk.size() > 4) break;
+                Cell* along = firstInUnit(t, lineKind, across->unit(lineKind), holdsBoth);
+                if (!along) break;
+                take(along);
+                if (along->unit(crossKind) == f1.unit(crossKind)) {
+                    closed = true;
+                    break;
+                }
+                at = along;
+            }
+            if (!closed || roofs.empty() || roofs.size() > 2) continue;
+            if (walk.size() == 4 ? !inTwoBoxes(walk) : !twoPerHouse(walk)) continue;
+
+            DeadlyPattern p;
+            p.vc50 = caller;
+            auto extra = [x, y](int d) { return d != x && d != y; };
+            setRoof(p, 1, *roofs[0], extra);
+            if (roofs.size() == 2) {
+                setRoof(p, 2, *roofs[1], extra);
+                setTwoRoofConfiguration(p);
+            } else {
+                p.cm1 = 1;
+                p.cv65 = 7;
+            }
+            p.cv0[1] = x;
+            p.cv0[2] = y;
+            for (const Cell* c : walk) appendId(p.af15, c->a0);
+            p.cc1 = pass;
+            p.cv11 = f1.c1;
+            p.cv12 = f1.unit(lineKind);
+            p.cv21 = f2->c1;
+            程序007(ctx, p);
+            程序008(ctx, p);
+        }
+    }
+    ctx.ty1.clear();
+    t.openAfresh();
+}
