@@ -35,7 +35,7 @@ const Case kPuzzleStates[] = {
      "  15 双值格链(连续环 1) | 英文名：XY-Chain (Nice Loop ) | 22 | 8=1419\n"
      "slot 2: 26-3 /\n"
      "  26 双值格链(双强链 1) | 英文名：XY-Chain (AIC Type 1) | 222 | 3=142521\n"
-     "shown: 双值格链(连续环 1) | 英文名：XY-Chain (Nice Loop )\n"},
+     "shown (record): 双值格链(连续环 1) | 英文名：XY-Chain (Nice Loop )\n"},
     // pool puzzle 172 step 0
     {"程序34",
      "3 9 6 5 8 1 [27] [247] [247]\n"
@@ -54,7 +54,7 @@ const Case kPuzzleStates[] = {
      "slot 2: 59-6 69-6 /\n"
      "  59 同数标准链(双强链 1) | 英文名:X-Chain  (AIC Type 1) |  | 6=47492939\n"
      "  69 同数标准链(双强链 1) | 英文名:X-Chain  (AIC Type 1) |  | 6=47492939\n"
-     "shown: 同数标准链(连续环 1) | 英文名:X-Chain  (Nice Loop )\n"},
+     "shown (column): 同数标准链(连续环 1) | 英文名:X-Chain  (Nice Loop )\n"},
     // pool puzzle 172 step 0
     {"程序46",
      "3 9 6 5 8 1 [27] [247] [247]\n"
@@ -70,7 +70,7 @@ const Case kPuzzleStates[] = {
      "slot 1: 89-2579 98-2579 / 85:1 89:14 95:1 98:41\n"
      "  89 异数强弱链(连续环 1) | AIC Type/Loops(Nice Loop ) | 111 | 2=85899895 5=85899895 7=85899895 9=85899895\n"
      "  98 异数强弱链(连续环 1) | AIC Type/Loops(Nice Loop ) | 111 | 2=85899895 5=85899895 7=85899895 9=85899895\n"
-     "shown: 异数强弱链(连续环 1) | AIC Type/Loops(Nice Loop )\n"},
+     "shown (column): 异数强弱链(连续环 1) | AIC Type/Loops(Nice Loop )\n"},
     // pool puzzle 172 step 1
     {"程序46",
      "3 9 6 5 8 1 [27] [24] [247]\n"
@@ -87,7 +87,7 @@ const Case kPuzzleStates[] = {
      "  98 异数强弱链(不连续环1) | AIC Type/Loops(DN Loop 1) | 111 | 4=18198998\n"
      "slot 2: 95-2 / 55:2 59:29 69:91 89:1 98:21\n"
      "  95 异数强弱链(双强链 2) | AIC Type/Loops(AIC Type 1) | 111-2 | 2=5559698998\n"
-     "shown: 异数强弱链(双强链 2) | AIC Type/Loops(AIC Type 1)\n"},
+     "shown (column): 异数强弱链(双强链 2) | AIC Type/Loops(AIC Type 1)\n"},
     // pool puzzle 208 step 4
     {"程序46",
      "3 8 [457] 9 2 6 [45] 1 [457]\n"
@@ -102,7 +102,7 @@ const Case kPuzzleStates[] = {
      "387926415546813972192475836235749168961258743478631529754382691613597284829164357",
      "slot 1: 88-6 / 43:79 44:67 48:6 51:96 81:6\n"
      "  88 异数强弱链(双强链 1) | AIC Type/Loops(AIC Type 1) | 1111 | 6=4844435181\n"
-     "shown: 异数强弱链(双强链 1) | AIC Type/Loops(AIC Type 1)\n"},
+     "shown (column): 异数强弱链(双强链 1) | AIC Type/Loops(AIC Type 1)\n"},
     // pool puzzle 209 step 10
     {"程序46",
      "8 6 [79] 5 [127] 4 [179] 3 [279]\n"
@@ -123,7 +123,7 @@ const Case kPuzzleStates[] = {
      "  76 异数强弱链(连续环 2) | AIC Type/Loops(Nice Loop ) | 11111-2 | 7=32828476951513\n"
      "slot 3: 32-9 / 38:9 73:7 77:57 78:95 82:97\n"
      "  32 异数强弱链(双强链 2) | AIC Type/Loops(AIC Type 1) | 111-2 | 9=3878777382\n"
-     "shown: 异数强弱链(双强链 2) | AIC Type/Loops(AIC Type 1)\n"},
+     "shown (column): 异数强弱链(双强链 2) | AIC Type/Loops(AIC Type 1)\n"},
     // pool puzzle 163 step 0
     {"程序47",
      "4 [379] [379] 6 [789] 2 5 [789] 1\n"
@@ -141,7 +141,7 @@ const Case kPuzzleStates[] = {
      "slot 2: 29-7 69-9 / 29:97 49:77 69:7\n"
      "  29 首尾数对匹配法(不连续环1) | W-Wing/AIC Type 1 (DN Loop 1) | 2-1 | 7=294969\n"
      "  69 首尾数对匹配法(不连续环1) | W-Wing/AIC Type 1 (DN Loop 1) | 2-1 | 9=294969\n"
-     "shown: 首尾数对匹配法(双强链 1) | W-Wing/AIC Type 1 (AIC Type 1)\n"},
+     "shown (record): 首尾数对匹配法(双强链 1) | W-Wing/AIC Type 1 (AIC Type 1)\n"},
     // pool puzzle 209 step 9
     {"程序47",
      "8 6 [79] 5 [127] 4 [179] 3 [279]\n"
@@ -160,7 +160,7 @@ const Case kPuzzleStates[] = {
      "  79 首尾数对匹配法(连续环 1) | W-Wing/AIC Type 1 (Nice Loop ) | 2-11 | 7=83717987\n"
      "slot 3: 86-6 / 26:66 36:6 86:65\n"
      "  86 首尾数对匹配法(不连续环1) | W-Wing/AIC Type 1 (DN Loop 1) | 2-1 | 6=862636\n"
-     "shown: 首尾数对匹配法(连续环 1) | W-Wing/AIC Type 1 (Nice Loop )\n"},
+     "shown (record): 首尾数对匹配法(连续环 1) | W-Wing/AIC Type 1 (Nice Loop )\n"},
     // pool puzzle 201 step 0
     {"程序47",
      "8 5 [1369] [36] [1679] 2 4 [36] [1367]\n"
@@ -176,7 +176,7 @@ const Case kPuzzleStates[] = {
      "slot 1: 64-2 65-2 / 54:62 55:62 84:22 85:2\n"
      "  64 首尾数对匹配法(连续环 2) | W-Wing/AIC Type 1 (Nice Loop ) | 2-1-2 | 2=54848555\n"
      "  65 首尾数对匹配法(连续环 2) | W-Wing/AIC Type 1 (Nice Loop ) | 2-1-2 | 2=54848555\n"
-     "shown: 首尾数对匹配法(连续环 2) | W-Wing/AIC Type 1 (Nice Loop )\n"},
+     "shown (record): 首尾数对匹配法(连续环 2) | W-Wing/AIC Type 1 (Nice Loop )\n"},
     // pool puzzle 196 step 0
     {"程序47",
      "1 [3679] 2 [69] 8 [39] 4 5 [79]\n"
@@ -200,7 +200,7 @@ const Case kPuzzleStates[] = {
      "slot 3: 27-9 29-9 / 25:9 36:11 39:91 65:59 66:15\n"
      "  27 首尾数对匹配法(双强链 1) | W-Wing/AIC Type 1 (AIC Type 1) | 2-111 | 9=3936666525\n"
      "  29 首尾数对匹配法(双强链 1) | W-Wing/AIC Type 1 (AIC Type 1) | 2-111 | 9=3936666525\n"
-     "shown: 首尾数对匹配法(双强链 2) | W-Wing/AIC Type 1 (AIC Type 1)\n"},
+     "shown (record): 首尾数对匹配法(双强链 2) | W-Wing/AIC Type 1 (AIC Type 1)\n"},
     // pool puzzle 136 step 0
     {"程序48",
      "2 [36] [367] 9 [3467] 8 [46] 5 1\n"
@@ -217,7 +217,7 @@ const Case kPuzzleStates[] = {
      "  13 分裂匹配法(不连续环1) | 英文名：Split-Wing (DN Loop 1) | 1-2-1 | 6=1315242717\n"
      "slot 2: 33-7 / 13:7 15:7 24:76 33:6 35:6\n"
      "  33 分裂匹配法(不连续环1) | 英文名：Split-Wing (DN Loop 1) | 1-2-1 | 7=1315243533\n"
-     "shown: 分裂匹配法(不连续环1) | 英文名：Split-Wing (DN Loop 1)\n"},
+     "shown (row): 分裂匹配法(不连续环1) | 英文名：Split-Wing (DN Loop 1)\n"},
     // pool puzzle 162 step 1
     {"程序48",
      "[4679] [3469] [3479] 1 2 [369] 5 [478] [678]\n"
@@ -234,7 +234,7 @@ const Case kPuzzleStates[] = {
      "  79 分裂匹配法(不连续环1) | 英文名：Split-Wing (DN Loop 1) | 1-2-1 | 8=1918484979\n"
      "slot 2: 49-8 / 18:8 19:8 47:8 48:85 77:78 79:57 88:5\n"
      "  49 分裂匹配法(双强链 1) | 英文名：Split-Wing (AIC Type 1) | 1-2-111 | 8=19184888797747\n"
-     "shown: 分裂匹配法(双强链 1) | 英文名：Split-Wing (AIC Type 1)\n"},
+     "shown (column): 分裂匹配法(双强链 1) | 英文名：Split-Wing (AIC Type 1)\n"},
     // pool puzzle 208 step 3
     {"程序48",
      "[345] 8 [3457] 9 2 6 [45] 1 [457]\n"
@@ -254,7 +254,7 @@ const Case kPuzzleStates[] = {
      "slot 3: 51-6 62-45 / 43:7 44:67 48:6 52:6 58:6 62:76\n"
      "  51 分裂匹配法(连续环 1) | 英文名：Split-Wing (Nice Loop ) | 1-2-11 | 6=584844436252\n"
      "  62 分裂匹配法(连续环 1) | 英文名：Split-Wing (Nice Loop ) | 1-2-11 | 4=584844436252 5=584844436252\n"
-     "shown: 分裂匹配法(连续环 1) | 英文名：Split-Wing (Nice Loop )\n"},
+     "shown (column): 分裂匹配法(连续环 1) | 英文名：Split-Wing (Nice Loop )\n"},
     // pool puzzle 163 step 0
     {"程序51",
      "4 [379] [379] 6 [789] 2 5 [789] 1\n"
@@ -270,7 +270,7 @@ const Case kPuzzleStates[] = {
      "slot 1: 72-5 73-7 / 72:57 73:5 93:5\n"
      "  72 杂合匹配法(不连续环1) | 英文名：Hybrid-Wing (DN Loop 1) | 1-2 | 5=739372\n"
      "  73 杂合匹配法(不连续环1) | 英文名：Hybrid-Wing (DN Loop 1) | 1-2 | 7=739372\n"
-     "shown: 杂合匹配法(不连续环1) | 英文名：Hybrid-Wing (DN Loop 1)\n"},
+     "shown (column): 杂合匹配法(不连续环1) | 英文名：Hybrid-Wing (DN Loop 1)\n"},
     // pool puzzle 195 step 1
     {"程序51",
      "[89] 3 1 [79] 6 5 [78] 4 2\n"
@@ -285,7 +285,7 @@ const Case kPuzzleStates[] = {
      "931765842627849513854132796249378165573916284186524379415297638768453921392681457",
      "slot 1: 54-7 / 14:7 17:7 31:82 37:78 41:29 45:97\n"
      "  54 杂合匹配法(双强链 1) | 英文名：Hybrid-Wing (AIC Type 1) | 1-2222 | 7=141737314145\n"
-     "shown: 杂合匹配法(双强链 1) | 英文名：Hybrid-Wing (AIC Type 1)\n"},
+     "shown (row): 杂合匹配法(双强链 1) | 英文名：Hybrid-Wing (AIC Type 1)\n"},
     // pool puzzle 196 step 0
     {"程序51",
      "1 [3679] 2 [69] 8 [39] 4 5 [79]\n"
@@ -303,7 +303,7 @@ const Case kPuzzleStates[] = {
      "  36 杂合匹配法(连续环 1) | 英文名：Hybrid-Wing (Nice Loop ) | 1-22 | 9=65859656\n"
      "  66 杂合匹配法(连续环 1) | 英文名：Hybrid-Wing (Nice Loop ) | 1-22 | 7=65859656 9=65859656\n"
      "  86 杂合匹配法(连续环 1) | 英文名：Hybrid-Wing (Nice Loop ) | 1-22 | 7=65859656 9=65859656\n"
-     "shown: 杂合匹配法(连续环 1) | 英文名：Hybrid-Wing (Nice Loop )\n"},
+     "shown (column): 杂合匹配法(连续环 1) | 英文名：Hybrid-Wing (Nice Loop )\n"},
     // pool puzzle 177 step 1
     {"程序52",
      "[347] 5 2 [38] [478] 1 6 9 [38]\n"
@@ -318,7 +318,7 @@ const Case kPuzzleStates[] = {
      "452871693361295478798364215286139547174586329539427861913652784827943156645718932",
      "slot 1: 26-3 / 14:83 19:8 26:5 29:58\n"
      "  26 隔一数对匹配法(不连续环1) | 英文名：M-Wing (DN Loop 1) | 11-2 | 3=26291914\n"
-     "shown: 隔一数对匹配法(不连续环1) | 英文名：M-Wing (DN Loop 1)\n"},
+     "shown (row): 隔一数对匹配法(不连续环1) | 英文名：M-Wing (DN Loop 1)\n"},
     // pool puzzle 177 step 2
     {"程序52",
      "[47] 5 2 [38] [47] 1 6 9 [38]\n"
@@ -333,7 +333,7 @@ const Case kPuzzleStates[] = {
      "452871693361295478798364215286139547174586329539427861913652784827943156645718932",
      "slot 1: 26-3 / 14:3 19:38 21:93 25:89 29:8\n"
      "  26 隔一数对匹配法(双强链 1) | 英文名：M-Wing (AIC Type 1) | 11-22 | 3=1419292521\n"
-     "shown: 隔一数对匹配法(双强链 1) | 英文名：M-Wing (AIC Type 1)\n"},
+     "shown (row): 隔一数对匹配法(双强链 1) | 英文名：M-Wing (AIC Type 1)\n"},
     // pool puzzle 196 step 0
     {"程序52",
      "1 [3679] 2 [69] 8 [39] 4 5 [79]\n"
@@ -351,7 +351,7 @@ const Case kPuzzleStates[] = {
      "slot 2: 56-7 66-7 / 16:39 65:7 85:73 86:3 96:97\n"
      "  56 隔一数对匹配法(双强链 1) | 英文名：M-Wing (AIC Type 1) | 11-22 | 7=6585861696\n"
      "  66 隔一数对匹配法(双强链 1) | 英文名：M-Wing (AIC Type 1) | 11-22 | 7=6585861696\n"
-     "shown: 隔一数对匹配法(连续环 1) | 英文名：M-Wing (Nice Loop )\n"},
+     "shown (column): 隔一数对匹配法(连续环 1) | 英文名：M-Wing (Nice Loop )\n"},
     // pool puzzle 165 step 2
     {"程序53",
      "6 9 7 5 4 2 3 8 1\n"
@@ -366,7 +366,7 @@ const Case kPuzzleStates[] = {
      "697542381435681297821379654713964528956128473248753916169835742382497165574216839",
      "slot 1: 37-4 / 38:4 53:4 57:4 62:4 72:46 78:64\n"
      "  37 拐角匹配法(双强链 1) | 英文名：Local-Wing (AIC Type 1) | 1-111 | 4=575362727838\n"
-     "shown: 拐角匹配法(双强链 1) | 英文名：Local-Wing (AIC Type 1)\n"},
+     "shown (row): 拐角匹配法(双强链 1) | 英文名：Local-Wing (AIC Type 1)\n"},
     // pool puzzle 174 step 0
     {"程序53",
      "2 3 1 4 5 8 9 6 7\n"
@@ -381,7 +381,7 @@ const Case kPuzzleStates[] = {
      "231458967864729351957316284378641592126935748495872136643197825782563419519284673",
      "slot 1: 53-9 / 52:96 53:6 54:9 62:9 64:9\n"
      "  53 拐角匹配法(不连续环1) | 英文名：Local-Wing (DN Loop 1) | 1-111 | 9=5464625253\n"
-     "shown: 拐角匹配法(不连续环1) | 英文名：Local-Wing (DN Loop 1)\n"},
+     "shown (column): 拐角匹配法(不连续环1) | 英文名：Local-Wing (DN Loop 1)\n"},
     // pool puzzle 177 step 0
     {"程序53",
      "[347] 5 2 [38] [478] 1 6 9 [38]\n"
@@ -396,7 +396,7 @@ const Case kPuzzleStates[] = {
      "452871693361295478798364215286139547174586329539427861913652784827943156645718932",
      "slot 1: 34-8 / 33:8 42:8 47:85 54:85 57:5 63:8\n"
      "  34 拐角匹配法(双强链 2) | 英文名：Local-Wing (AIC Type 1) | 1-111-2 | 8=336342475754\n"
-     "shown: 拐角匹配法(双强链 2) | 英文名：Local-Wing (AIC Type 1)\n"},
+     "shown (column): 拐角匹配法(双强链 2) | 英文名：Local-Wing (AIC Type 1)\n"},
     // pool puzzle 196 step 0
     {"程序53",
      "1 [3679] 2 [69] 8 [39] 4 5 [79]\n"
@@ -412,7 +412,7 @@ const Case kPuzzleStates[] = {
      "slot 1: 36-349 66-79 / 24:1 29:1 36:15 39:1 64:1 66:51\n"
      "  36 拐角匹配法(连续环 1) | 英文名：Local-Wing (Nice Loop ) | 1-111 | 3=242939366664 4=242939366664 9=242939366664\n"
      "  66 拐角匹配法(连续环 1) | 英文名：Local-Wing (Nice Loop ) | 1-111 | 7=242939366664 9=242939366664\n"
-     "shown: 拐角匹配法(连续环 1) | 英文名：Local-Wing (Nice Loop )\n"},
+     "shown (column): 拐角匹配法(连续环 1) | 英文名：Local-Wing (Nice Loop )\n"},
     // pool puzzle 208 step 3
     {"程序53",
      "[345] 8 [3457] 9 2 6 [45] 1 [457]\n"
@@ -432,7 +432,7 @@ const Case kPuzzleStates[] = {
      "  72 拐角匹配法(双强链 1) | 英文名：Local-Wing (AIC Type 1) | 1-111 | 6=818848446462\n"
      "slot 3: 62-45 / 13:7 22:7 43:7 44:76 62:76 64:6\n"
      "  62 拐角匹配法(连续环 2) | 英文名：Local-Wing (Nice Loop ) | 1-111-2 | 4=431322626444 5=431322626444\n"
-     "shown: 拐角匹配法(双强链 1) | 英文名：Local-Wing (AIC Type 1)\n"},
+     "shown (column): 拐角匹配法(双强链 1) | 英文名：Local-Wing (AIC Type 1)\n"},
     // pool puzzle 176 step 1
     {"程序60",
      "2 [89] [4689] 1 [4689] 5 7 [89] 3\n"
@@ -448,7 +448,7 @@ const Case kPuzzleStates[] = {
      "slot 1: 23-8 53-9 / 23:9 26:9 53:8 59:86 66:69 69:6\n"
      "  23 首尾异数链(不连续环1) | 英文名：(XY-X-Chain (DN Loop 1) | 1-12-1 | 8=535969662623\n"
      "  53 首尾异数链(不连续环1) | 英文名：(XY-X-Chain (DN Loop 1) | 1-12-1 | 9=535969662623\n"
-     "shown: 首尾异数链(不连续环1) | 英文名：(XY-X-Chain (DN Loop 1)\n"},
+     "shown (row): 首尾异数链(不连续环1) | 英文名：(XY-X-Chain (DN Loop 1)\n"},
     // pool puzzle 207 step 1
     {"程序60",
      "1 [57] [2579] [279] 3 4 6 8 [79]\n"
@@ -463,7 +463,7 @@ const Case kPuzzleStates[] = {
      "152934687763821549984567321618493275375182496249756813521378964436219758897645132",
      "slot 1: 13-7 / 19:7 26:17 29:7 93:7 96:1 97:71\n"
      "  13 首尾异数链(双强链 1) | 英文名：(XY-X-Chain (AIC Type 1) | 1-12-1 | 7=939796262919\n"
-     "shown: 首尾异数链(双强链 1) | 英文名：(XY-X-Chain (AIC Type 1)\n"},
+     "shown (record): 首尾异数链(双强链 1) | 英文名：(XY-X-Chain (AIC Type 1)\n"},
     // pool puzzle 165 step 0
     {"程序99",
      "[46] 9 7 [2356] [2456] [2456] [2346] 8 1\n"
@@ -484,7 +484,7 @@ const Case kPuzzleStates[] = {
      "  85 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 5=65625255\n"
      "slot 3: 76-1 / 32:1 33:1 36:1\n"
      "  76 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 1=7121323336\n"
-     "shown: 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1)\n"},
+     "shown (column): 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1)\n"},
 };
 
 struct PlantedPair {
@@ -510,7 +510,7 @@ const PlantedPair kPlanted[] = {
      "934817265628534197517269843185923476742685319396741528861372954279458631453196782",
      "slot 1: 76-1 /\n"
      "  76 双值格链(连续环 1) | 英文名：XY-Chain (Nice Loop ) | 222 | 1=717377\n"
-     "shown: 双值格链(连续环 1) | 英文名：XY-Chain (Nice Loop )\n",
+     "shown (record): 双值格链(连续环 1) | 英文名：XY-Chain (Nice Loop )\n",
      // near miss: 71 also holds 2
      "[69] [379] 4 8 [156] [179] 2 [169] [159]\n"
      "[236] [239] [389] [2569] [1356] 4 [1358] [169] 7\n"
@@ -534,7 +534,7 @@ const PlantedPair kPlanted[] = {
      "162857493534129678789643521475312986913586742628794135356478219241935867897261354",
      "slot 1: 49-3 /\n"
      "  49 同数标准链(双强链 1) | 英文名:X-Chain  (AIC Type 1) |  | 3=68484445\n"
-     "shown: 同数标准链(双强链 1) | 英文名:X-Chain  (AIC Type 1)\n",
+     "shown (column): 同数标准链(双强链 1) | 英文名:X-Chain  (AIC Type 1)\n",
      // near miss: 18 also holds 3
      "[13] [16] 2 [158] [15] 7 [3489] [359] [1358]\n"
      "5 [13] 4 [18] 2 9 6 7 [138]\n"
@@ -558,7 +558,7 @@ const PlantedPair kPlanted[] = {
      "421367589758129643693458217145783962276591438389642175964875321537214896812936754",
      "slot 1: 38-5 / 17:5 19:54 28:41 38:1\n"
      "  38 异数强弱链(不连续环1) | AIC Type/Loops(DN Loop 1) | 111 | 5=17192838\n"
-     "shown: 异数强弱链(不连续环1) | AIC Type/Loops(DN Loop 1)\n",
+     "shown (row): 异数强弱链(不连续环1) | AIC Type/Loops(DN Loop 1)\n",
      // near miss: 17 also holds 4
      "[14] [24] [149] [39] [36] 7 [459] 8 [459]\n"
      "[147] [4589] [489] [189] 2 [89] [69] [145] 3\n"
@@ -582,7 +582,7 @@ const PlantedPair kPlanted[] = {
      "539726418218435769746891253173642895825319674964578321681254937497163582352987146",
      "slot 1: 25-2 / 21:22 23:2 25:32\n"
      "  25 首尾数对匹配法(不连续环1) | W-Wing/AIC Type 1 (DN Loop 1) | 2-1 | 2=252123\n"
-     "shown: 首尾数对匹配法(不连续环1) | W-Wing/AIC Type 1 (DN Loop 1)\n",
+     "shown (record): 首尾数对匹配法(不连续环1) | W-Wing/AIC Type 1 (DN Loop 1)\n",
      // near miss: 25 also holds 5
      "5 3 [789] [247] [2679] [24679] [48] 1 [489]\n"
      "[128] [1489] [28] [2459] [235] [12459] 7 6 [489]\n"
@@ -606,7 +606,7 @@ const PlantedPair kPlanted[] = {
      "482351967375926148961874352123687495847539216596412783634798521718245639259163874",
      "slot 1: 93-7 / 13:9 17:92 47:2 53:7 57:27 93:9\n"
      "  93 分裂匹配法(不连续环1) | 英文名：Split-Wing (DN Loop 1) | 1-2-11 | 7=931317475753\n"
-     "shown: 分裂匹配法(不连续环1) | 英文名：Split-Wing (DN Loop 1)\n",
+     "shown (column): 分裂匹配法(不连续环1) | 英文名：Split-Wing (DN Loop 1)\n",
      // near miss: 17 also holds 6
      "4 [68] [269] 3 [25] 1 [269] [26] 7\n"
      "[23] 7 [35] 9 [25] 6 1 [24] 8\n"
@@ -630,7 +630,7 @@ const PlantedPair kPlanted[] = {
      "842796315973158624165234879651873942784962153239415768326587491498621537517349286",
      "slot 1: 97-9 / 72:28 78:89 91:2 97:2\n"
      "  97 杂合匹配法(不连续环1) | 英文名：Hybrid-Wing (DN Loop 1) | 1-22 | 9=97917278\n"
-     "shown: 杂合匹配法(不连续环1) | 英文名：Hybrid-Wing (DN Loop 1)\n",
+     "shown (column): 杂合匹配法(不连续环1) | 英文名：Hybrid-Wing (DN Loop 1)\n",
      // near miss: 72 also holds 9
      "[289] 4 [238] [3679] [679] [369] [38] 1 5\n"
      "[19] [79] [139] [1379] 5 8 6 2 4\n"
@@ -655,7 +655,7 @@ const PlantedPair kPlanted[] = {
      "slot 1: 91-6 93-6 / 72:6 75:67 85:7 94:76\n"
      "  91 隔一数对匹配法(双强链 1) | 英文名：M-Wing (AIC Type 1) | 11-2 | 6=72758594\n"
      "  93 隔一数对匹配法(双强链 1) | 英文名：M-Wing (AIC Type 1) | 11-2 | 6=72758594\n"
-     "shown: 隔一数对匹配法(双强链 1) | 英文名：M-Wing (AIC Type 1)\n",
+     "shown (column): 隔一数对匹配法(双强链 1) | 英文名：M-Wing (AIC Type 1)\n",
      // near miss: 94 also holds 3
      "1 9 [357] [35] 4 8 6 [235] [2357]\n"
      "2 [356] [456] [359] [1369] [1369] [158] [1345789] [145789]\n"
@@ -679,7 +679,7 @@ const PlantedPair kPlanted[] = {
      "968524173214937856735681924496753281583412769127869435642175398879346512351298647",
      "slot 1: 31-8 / 31:6 71:6 81:8 83:6 86:68\n"
      "  31 拐角匹配法(不连续环1) | 英文名：Local-Wing (DN Loop 1) | 1-111 | 8=3171838681\n"
-     "shown: 拐角匹配法(不连续环1) | 英文名：Local-Wing (DN Loop 1)\n",
+     "shown (column): 拐角匹配法(不连续环1) | 英文名：Local-Wing (DN Loop 1)\n",
      // near miss: 83 also holds 8
      "9 [67] [48] 5 2 [48] 1 [4678] 3\n"
      "[27] [137] [468] 9 [3478] [1678] [468] 5 [46]\n"
@@ -703,7 +703,7 @@ const PlantedPair kPlanted[] = {
      "421367589758129643693458217145783962276591438389642175964875321537214896812936754",
      "slot 1: 19-4 / 19:9 73:48 79:4 91:8 94:89 99:9\n"
      "  19 首尾异数链(不连续环1) | 英文名：(XY-X-Chain (DN Loop 1) | 1-12-1 | 4=797391949919\n"
-     "shown: 首尾异数链(不连续环1) | 英文名：(XY-X-Chain (DN Loop 1)\n",
+     "shown (record): 首尾异数链(不连续环1) | 英文名：(XY-X-Chain (DN Loop 1)\n",
      // near miss: 94 also holds 3
      "[14] [24] [149] [39] [36] 7 [59] 8 [459]\n"
      "[147] [4589] [489] [189] 2 [89] [69] [145] 3\n"
@@ -727,7 +727,7 @@ const PlantedPair kPlanted[] = {
      "286547139579136428431289657195764382728351946643928715962415873854673291317892564",
      "slot 1: 41-9 /\n"
      "  41 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 9=71788881\n"
-     "shown: 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop )\n",
+     "shown (column): 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop )\n",
      // near miss: 82 also holds 9
      "2 [48] [46] 5 [34] 7 1 [34] 9\n"
      "5 [47] 9 1 [348] 6 [347] [247] [48]\n"
@@ -738,6 +738,138 @@ const PlantedPair kPlanted[] = {
      "[349] 6 [24] [34] 1 5 8 [3479] [34]\n"
      "[3489] [589] [45] [346] 7 [34] 2 [3469] 1\n"
      "[34] 1 7 8 9 [234] [35] [46] [34]\n"},
+};
+
+// Stop rules. The X-Chain state above with r3c8 narrowed to {4, 9}: the first deduction
+// leaves r3c8 with 9 alone. X-Chain stops there; the locked-candidate chain never stops.
+const Case kStops[] = {
+    {"程序34",
+     "3 9 6 5 8 1 [27] [247] [247]\n"
+     "4 8 2 [369] [679] [367] 1 [579] [35679]\n"
+     "7 5 1 [23469] [269] [2346] 8 [49] [23469]\n"
+     "1 2 [357] 8 4 9 [3567] [57] [3567]\n"
+     "[569] [367] [3579] 1 [2567] [23567] 4 8 [235679]\n"
+     "8 4 [3579] [236] [2567] [23567] [235679] [12579] [1235679]\n"
+     "[259] 1 4 7 3 8 [259] 6 [259]\n"
+     "[2569] [67] 8 [2469] [12569] [2456] [2579] 3 [124579]\n"
+     "[2569] [367] [3579] [2469] [12569] [2456] [2579] [124579] 8\n",
+     "396581247482397156751264893123849675675123489849675321914738562568912734237456918",
+     "slot 1: 38-4 39-4 /\n"
+     "  38 同数标准链(连续环 1) | 英文名:X-Chain  (Nice Loop ) |  | 4=18198998\n"
+     "  39 同数标准链(连续环 1) | 英文名:X-Chain  (Nice Loop ) |  | 4=18198998\n"
+     "shown (row): 同数标准链(连续环 1) | 英文名:X-Chain  (Nice Loop )\n"},
+    {"程序99",
+     "3 9 6 5 8 1 [27] [247] [247]\n"
+     "4 8 2 [369] [679] [367] 1 [579] [35679]\n"
+     "7 5 1 [23469] [269] [2346] 8 [49] [23469]\n"
+     "1 2 [357] 8 4 9 [3567] [57] [3567]\n"
+     "[569] [367] [3579] 1 [2567] [23567] 4 8 [235679]\n"
+     "8 4 [3579] [236] [2567] [23567] [235679] [12579] [1235679]\n"
+     "[259] 1 4 7 3 8 [259] 6 [259]\n"
+     "[2569] [67] 8 [2469] [12569] [2456] [2579] 3 [124579]\n"
+     "[2569] [367] [3579] [2469] [12569] [2456] [2579] [124579] 8\n",
+     "396581247482397156751264893123849675675123489849675321914738562568912734237456918",
+     "slot 1: 38-4 / 84:4 86:4 89:4 94:4 96:4 98:4\n"
+     "  38 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 4=1819898486949698\n"
+     "slot 2: 39-4 / 84:4 86:4 89:4 94:4 96:4 98:4\n"
+     "  39 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 4=1918989496848689\n"
+     "slot 3: 59-6 69-6 /\n"
+     "  59 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 6=47492939\n"
+     "  69 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 6=47492939\n"
+     "shown (column): 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1)\n"},
+    // Pool puzzle 136: the first deduction comes through the extension and leaves r3c3
+    // with 6 alone; the search goes on, and the next direct deduction stops it because
+    // some cell (r3c3) holds a single candidate.
+    {"程序53",
+     "2 [36] [367] 9 [3467] 8 [46] 5 1\n"
+     "1 5 9 [67] [23467] [23467] [46] [478] [478]\n"
+     "4 8 [67] 1 [67] 5 9 2 3\n"
+     "3 1 8 [67] 5 [467] 2 9 [47]\n"
+     "6 2 4 8 9 [37] 1 [37] 5\n"
+     "7 9 5 2 1 [34] 8 [34] 6\n"
+     "9 7 [126] 5 [26] [126] 3 [48] [48]\n"
+     "5 [36] [36] 4 8 9 7 1 2\n"
+     "8 4 [12] 3 [27] [127] 5 6 9\n",
+     "237948651159632487486175923318756294624893175795214836972561348563489712841327569",
+     "slot 1: 33-7 / 13:7 15:7 35:76 75:6 76:16 95:7 96:71\n"
+     "  33 拐角匹配法(双强链 2) | 英文名：Local-Wing (AIC Type 1) | 1-111-2 | 7=13159596767535\n"
+     "slot 2: 25-7 / 25:3 26:3 28:7 56:3 58:37\n"
+     "  25 拐角匹配法(不连续环1) | 英文名：Local-Wing (DN Loop 1) | 1-111 | 7=2526565828\n"
+     "shown (row): 拐角匹配法(不连续环1) | 英文名：Local-Wing (DN Loop 1)\n"},
+    // Pool puzzle 172: the first (extension) deduction leaves the head r1c8 with 4 alone;
+    // its turn comes later and it is skipped.
+    {"程序47",
+     "3 9 6 5 8 1 [27] [24] [247]\n"
+     "4 8 2 [369] [679] [67] 1 5 [36]\n"
+     "7 5 1 [2346] [26] [246] 8 9 [36]\n"
+     "1 2 3 8 4 9 6 7 5\n"
+     "[569] [67] [579] 1 [257] 3 4 8 [29]\n"
+     "8 4 [579] [26] [2567] [2567] 3 [12] [129]\n"
+     "[259] 1 4 7 3 8 [259] 6 [29]\n"
+     "[2569] [67] 8 [2469] [12569] [2456] [2579] 3 [12479]\n"
+     "[2569] 3 [579] [2469] [12569] [2456] [2579] [124] 8\n",
+     "396581247482397156751264893123849675675123489849675321914738562568912734237456918",
+     "slot 1: 18-2 / 17:72 19:77 68:21 69:1 89:71\n"
+     "  18 首尾数对匹配法(双强链 2) | W-Wing/AIC Type 1 (AIC Type 1) | 2-11-2 | 2=1719896968\n"
+     "slot 2: 77-2 87-2 97-2 / 17:72 19:77 59:9 69:19 79:29 89:71\n"
+     "  77 首尾数对匹配法(双强链 2) | W-Wing/AIC Type 1 (AIC Type 1) | 2-111-2 | 2=171989695979\n"
+     "  87 首尾数对匹配法(双强链 2) | W-Wing/AIC Type 1 (AIC Type 1) | 2-111-2 | 2=171989695979\n"
+     "  97 首尾数对匹配法(双强链 2) | W-Wing/AIC Type 1 (AIC Type 1) | 2-111-2 | 2=171989695979\n"
+     "slot 3: 69-92 89-92 / 59:92 68:22 79:92 98:2\n"
+     "  69 首尾数对匹配法(连续环 2) | W-Wing/AIC Type 1 (Nice Loop ) | 2-1-2 | 2=59689879 9=59689879\n"
+     "  89 首尾数对匹配法(连续环 2) | W-Wing/AIC Type 1 (Nice Loop ) | 2-1-2 | 2=59689879 9=59689879\n"
+     "slot 4: 98-2 / 68:21 69:11 89:14 98:4\n"
+     "  98 首尾数对匹配法(不连续环1) | W-Wing/AIC Type 1 (DN Loop 1) | 2-11 | 2=68698998\n"
+     "shown (record): 首尾数对匹配法(双强链 2) | W-Wing/AIC Type 1 (AIC Type 1)\n"},
+    // A planted board on which the locked-candidate chain makes more than 15 deductions:
+    // the 16th is appended to slot 15.
+    {"程序99",
+     "[29] 8 [256] [16] [12346] [34] [34579] [3567] [2479]\n"
+     "1 [29] [469] [679] [239] [79] [257] [34567] [248]\n"
+     "7 3 [69] 5 [2489] [12489] [129] [29] [48]\n"
+     "[29] [9] [239] 8 [79] [1] [1457] [45] 6\n"
+     "[49] [269] [489] 3 [79] 5 [249] [1249] [12789]\n"
+     "5 1 [267] 4 [279] [69] [279] [2789] 3\n"
+     "[6] 7 [129] [29] [12] [2468] [34] [24] 5\n"
+     "3 [4] [19] [1269] 5 [147] 8 [12] [1479]\n"
+     "[489] [459] [1249] [1279] [24789] [3] 6 [147] [17]\n",
+     "985164732124739568736582194293871456468395217517426983672918345341657829859243671",
+     "slot 1: 17-5 /\n"
+     "  17 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 3=15252818 5=27284847\n"
+     "slot 2: 18-5 /\n"
+     "  18 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 5=28274748\n"
+     "slot 3: 86-1 /\n"
+     "  86 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 1=36374746\n"
+     "slot 4: 11-2 /\n"
+     "  11 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 2=41435222\n"
+     "slot 5: 63-2 /\n"
+     "  63 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 2=41437393\n"
+     "slot 6: 13-2 /\n"
+     "  13 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 2=43415222\n"
+     "slot 7: 65-7 95-7 /\n"
+     "  65 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 7=45475955\n"
+     "  95 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 7=45475955\n"
+     "slot 8: 67-7 68-7 /\n"
+     "  67 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 7=47455559\n"
+     "  68 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 7=47455559\n"
+     "slot 9: 27-7 /\n"
+     "  27 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 2=2252414393949576361519 7=4745555989862624\n"
+     "slot 10: 38-2 /\n"
+     "  38 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 2=88847636\n"
+     "slot 11: 25-2 / 93:2 94:2 95:2\n"
+     "  25 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 2=225241439394957636\n"
+     "slot 12: 27-2 29-2 /\n"
+     "  27 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 2=2252414393949576361519 7=4745555989862624\n"
+     "  29 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 2=2252414393949576361519\n"
+     "slot 13: 28-7 /\n"
+     "  28 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 7=24948626\n"
+     "slot 14: 36-1 / 14:1 84:1 94:1\n"
+     "  36 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1) |  | 1=1575841494\n"
+     "slot 15: 16-3 17-3 39-8 /\n"
+     "  16 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 3=15252818\n"
+     "  17 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 3=15252818 5=27284847\n"
+     "  39 区块节点(连续环 1) | ATC With Locked Candidates (Nice Loop ) |  | 8=35957636\n"
+     "shown (column): 区块节点(双强链 1) | ATC With Locked Candidates (AIC Type 1)\n"},
 };
 
 TEST(ChainTechniques, PuzzleStates) {
@@ -757,7 +889,16 @@ TEST(ChainTechniques, PlantedBoardAndNearMiss) {
         EXPECT_EQ(runOnFixture(e, c.program, c.solution), c.expect);
         Engine near;
         loadFixture(near, c.nearMiss, c.solution);
-        EXPECT_EQ(runOnFixture(near, c.program, c.solution), "shown:  | \n");
+        EXPECT_EQ(runOnFixture(near, c.program, c.solution).find("slot"), std::string::npos);
+    }
+}
+
+TEST(ChainTechniques, StopRules) {
+    for (const Case& c : kStops) {
+        SCOPED_TRACE(std::string(c.program) + "\n" + c.board);
+        Engine e;
+        loadFixture(e, c.board, c.solution);
+        EXPECT_EQ(runOnFixture(e, c.program, c.solution), c.expect);
     }
 }
 

@@ -67,7 +67,7 @@ inline void loadFixture(Engine& e, const std::string& board, const std::string& 
 
 // What a run recorded, one line per slot: removals "cell-digits", the linked candidates
 // "cell:label", then per changed cell its titles, link pattern and cause lists. The last
-// line gives the titles the driver shows (first c7 and first c8 in the order left).
+// line gives the order the run left and the titles the driver shows in it (first c7, first c8).
 inline std::string resultText(CellTable& t) {
     std::string out;
     auto add = [](std::string& s, std::initializer_list<std::string_view> parts) {
@@ -93,7 +93,9 @@ inline std::string resultText(CellTable& t) {
         if (c7.empty() && !c.c7.empty()) c7 = c.c7;
         if (c8.empty() && !c.c8.empty()) c8 = c.c8;
     });
-    out += "shown: " + c7 + " | " + c8 + "\n";
+    const Order order = t.order();
+    const char* orderName = order == Order::Column ? "column" : order == Order::Row ? "row" : order == Order::Box ? "box" : "record";
+    add(out, {"shown (", orderName, "): ", c7, " | ", c8, "\n"});
     return out;
 }
 
