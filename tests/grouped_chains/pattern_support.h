@@ -3,6 +3,7 @@
 // a checked run of one program, and the removals it made.
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,8 +112,44 @@ inline void plantedBoard(Engine& e, const std::string& solution, std::mt19937& r
 inline std::string describe(const std::vector<Removal>& removed) {
     std::string s;
     for (const Removal& r : removed)
-        s += "r" + std::to_string(r.id / 10) + "c" + std::to_string(r.id % 10) + "-" + std::to_string(r.digit) + " ";
+        for (char ch : {'r', static_cast<char>('0' + r.id / 10), 'c', static_cast<char>('0' + r.id % 10), '-',
+                        static_cast<char>('0' + r.digit), ' '})
+            s += ch;
     return s;
+}
+
+// A board from listed cells (candidateBoard tokens: "5" solved, "[137]" candidates); every
+// other cell holds all nine candidates.
+inline void sparse(Engine& e, const std::map<int, std::string>& cells) {
+    std::string tokens;
+    for (int k = 0; k < 81; ++k) {
+        auto it = cells.find(idOfRecord(k));
+        tokens += it == cells.end() ? std::string(".") : it->second;
+        tokens += ' ';
+    }
+    candidateBoard(e, tokens);
+}
+
+// "id:text" for every cell whose field is not blank, in cell order.
+template <class Field>
+std::string fieldText(const CellTable& t, Field field) {
+    std::string s;
+    for (const Cell& c : t.rec) {
+        const std::string& v = field(c);
+        if (blank(v)) continue;
+        if (!s.empty()) s += ' ';
+        s += std::to_string(c.a0) + ":" + v;
+    }
+    return s;
+}
+inline std::string slotText(const CellTable& t, int n) {
+    return fieldText(t, [n](const Cell& c) -> const std::string& { return c.f[n]; });
+}
+inline std::string linkedText(const CellTable& t, int n) {
+    return fieldText(t, [n](const Cell& c) -> const std::string& { return c.e[n]; });
+}
+inline std::string causeText(const CellTable& t, int d) {
+    return fieldText(t, [d](const Cell& c) -> const std::string& { return c.d[d]; });
 }
 
 void 程序020(RunContext&);
@@ -145,4 +182,21 @@ inline const std::vector<std::string>& familyPrograms() {
         return out;
     }();
     return names;
+}
+
+// Runs one program of the family the way the driver does; true when it made a step.
+inline bool runProgram(Engine& e, const std::string& name) {
+    familyPrograms();
+    return runRow(e, name, false, 0, 0);
+}
+
+// The cells carrying a title, "id:c7|c8".
+inline std::string titleText(const CellTable& t) {
+    std::string s;
+    for (const Cell& c : t.rec) {
+        if (blank(c.c7) && blank(c.c8)) continue;
+        if (!s.empty()) s += ' ';
+        s += std::to_string(c.a0) + ":" + c.c7 + "|" + c.c8;
+    }
+    return s;
 }
