@@ -7,21 +7,6 @@
 
 namespace {
 
-// Lines without digit d except at the listed columns (rows) keep it out of a line.
-std::map<int, std::string> withoutDigit(std::map<int, std::string> cells, int kind, int line, int d,
-                                        std::initializer_list<int> keep) {
-    std::string tokenWithout = "[";
-    for (int k = 1; k <= 9; ++k)
-        if (k != d) appendDigit(tokenWithout, k);
-    tokenWithout += "]";
-    for (int id : unitCells(kind, line)) {
-        bool kept = false;
-        for (int k : keep) kept |= k == id;
-        if (!kept && !cells.count(id)) cells[id] = tokenWithout;
-    }
-    return cells;
-}
-
 // A {1,2} r1c1; B {1,3} r1c5 in its row; C {1,4} r2c4 in B's box; D {2,3,4} r2c2 in A's
 // box and C's row. B or D is 3, so E = r2c5 loses 3.
 const std::map<int, std::string> kRing = {{11, "[12]"}, {15, "[13]"}, {24, "[14]"}, {22, "[234]"}};
@@ -72,7 +57,7 @@ TEST(TwinBivalueWWing, TargetsFollowTheBandsOfTheTwoCells) {
         SCOPED_TRACE(c.name);
         const int d = 80 + c.b % 10;
         Engine e;
-        sparse(e, withoutDigit({{11, "[12]"}, {c.b, "[12]"}}, 2, 8, 1, {81, d}));
+        sparse(e, dropDigit({{11, "[12]"}, {c.b, "[12]"}}, 2, 8, 1, {81, d}));
         ASSERT_TRUE(runProgram(e, "程序43"));
         const CellTable& t = e.表13;
         EXPECT_EQ(slotText(t, 1), c.removed);
@@ -88,14 +73,14 @@ TEST(TwinBivalueWWing, TargetsFollowTheBandsOfTheTwoCells) {
 TEST(TwinBivalueWWing, NeedsTheConjugatePair) {
     // Row 8 holds 1 three times.
     Engine e;
-    sparse(e, withoutDigit({{11, "[12]"}, {55, "[12]"}}, 2, 8, 1, {81, 85, 89}));
+    sparse(e, dropDigit({{11, "[12]"}, {55, "[12]"}}, 2, 8, 1, {81, 85, 89}));
     EXPECT_FALSE(runProgram(e, "程序43"));
 }
 
 // A {1,2} r1c1, B {1,2,7} r5c5; row 5 holds 1 only at B and C = r5c1 (A's column), column
 // 5 holds 2 only at B and D = r8c5. T = r8c1 loses 2.
 TEST(BivalueConjugatePair, TheTargetAtAsColumnAndDsRowLosesY) {
-    auto cells = withoutDigit(withoutDigit({{11, "[12]"}, {55, "[127]"}}, 2, 5, 1, {51, 55}), 3, 5, 2, {55, 85});
+    auto cells = dropDigit(dropDigit({{11, "[12]"}, {55, "[127]"}}, 2, 5, 1, {51, 55}), 3, 5, 2, {55, 85});
     Engine e;
     sparse(e, cells);
     ASSERT_TRUE(runProgram(e, "程序44"));
@@ -109,7 +94,7 @@ TEST(BivalueConjugatePair, TheTargetAtAsColumnAndDsRowLosesY) {
 
 TEST(BivalueConjugatePair, ATargetEqualToAGivesNothing) {
     // Column 5 pairs 2 at B and r1c5 in A's row: both cases point back at A.
-    auto cells = withoutDigit(withoutDigit({{11, "[12]"}, {55, "[127]"}}, 2, 5, 1, {51, 55}), 3, 5, 2, {55, 15});
+    auto cells = dropDigit(dropDigit({{11, "[12]"}, {55, "[127]"}}, 2, 5, 1, {51, 55}), 3, 5, 2, {55, 15});
     Engine e;
     sparse(e, cells);
     EXPECT_FALSE(runProgram(e, "程序44"));
@@ -117,10 +102,10 @@ TEST(BivalueConjugatePair, ATargetEqualToAGivesNothing) {
 
 TEST(BivalueConjugatePair, StopsAtTheFirstRemoval) {
     // The same pattern twice, for A = r1c1 and A' = r2c2 {3,4}: only the first removes.
-    auto cells = withoutDigit(withoutDigit({{11, "[12]"}, {55, "[127]"}}, 2, 5, 1, {51, 55}), 3, 5, 2, {55, 85});
+    auto cells = dropDigit(dropDigit({{11, "[12]"}, {55, "[127]"}}, 2, 5, 1, {51, 55}), 3, 5, 2, {55, 85});
     cells[22] = "[34]";
     cells[66] = "[34]";
-    cells = withoutDigit(withoutDigit(cells, 2, 6, 3, {62, 66}), 3, 6, 4, {66, 96});
+    cells = dropDigit(dropDigit(cells, 2, 6, 3, {62, 66}), 3, 6, 4, {66, 96});
     Engine e;
     sparse(e, cells);
     ASSERT_TRUE(runProgram(e, "程序44"));
