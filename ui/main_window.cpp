@@ -770,33 +770,13 @@ void MainWindow::restart() { load::loadRestarted(*this); }
 
 void MainWindow::previousPuzzle() {
     load::hideMessageBox(*this);
-    Database& db = session_.db();
-    const auto all = db.puzzles();
-    if (!all.empty()) {
-        size_t at = all.size() - 1;  // no mark: the last record
-        for (size_t k = 0; k < all.size(); ++k)
-            if (all[k].aa1 == "*") {
-                at = k == 0 ? 0 : k - 1;
-                break;
-            }
-        db.setCurrent(all[at].key);
-    }
+    session_.db().movePrevious();
     load::loadStepped(*this);
 }
 
 void MainWindow::nextPuzzle() {
     load::hideMessageBox(*this);
-    Database& db = session_.db();
-    const auto all = db.puzzles();
-    if (!all.empty()) {
-        size_t at = all.size() - 1;
-        for (size_t k = 0; k < all.size(); ++k)
-            if (all[k].aa1 == "*") {
-                at = std::min(k + 1, all.size() - 1);
-                break;
-            }
-        db.setCurrent(all[at].key);
-    }
+    session_.db().moveNext();
     load::loadStepped(*this);
 }
 

@@ -22,15 +22,24 @@ std::string colourText(const QColor& c) {
     return std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue());
 }
 
-// Runs a query on its own connection and calls back per row.
-void query(const std::string& path, const std::string& sql, const std::function<void(sqlite3_stmt*)>& row) {
+// A connection of its own on the test's file.
+struct Connection {
+    explicit Connection(const std::string& path) {
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    }
+    ~Connection() { sqlite3_close(db); }
+    // Runs a query and calls back per row.
+    void query(const std::string& sql, const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
+        while (sqlite3_step(st) == SQLITE_ROW) row(st);
+        sqlite3_finalize(st);
+    }
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
-    while (sqlite3_step(st) == SQLITE_ROW) row(st);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+};
+
+void query(const std::string& path, const std::string& sql, const std::function<void(sqlite3_stmt*)>& row) {
+    Connection(path).query(sql, row);
 }
 
 std::string sourceText(const KeyboardCell& cell) {
@@ -81,17 +90,18 @@ BoardSnapshot BoardSnapshot::take(MainWindow& window, const std::string& path) {
             }
         }
     }
-    query(path, "SELECT * FROM 表1", [&](sqlite3_stmt* st) {
+    Connection sql(path);
+    sql.query("SELECT * FROM 表1", [&](sqlite3_stmt* st) {
         for (int k = 0; k < sqlite3_column_count(st); ++k)
             v[std::string("表1.") + sqlite3_column_name(st, k)] = std::to_string(sqlite3_column_int(st, k));
     });
-    query(path, "SELECT * FROM 表21 WHERE aa1 = '*' ORDER BY ord LIMIT 1", [&](sqlite3_stmt* st) {
+    sql.query("SELECT * FROM 表21 WHERE aa1 = '*' ORDER BY ord LIMIT 1", [&](sqlite3_stmt* st) {
         for (int k = 0; k < sqlite3_column_count(st); ++k) {
             const unsigned char* t = sqlite3_column_text(st, k);
             v[std::string("表21*.") + sqlite3_column_name(st, k)] = t ? reinterpret_cast<const char*>(t) : "";
         }
     });
-    query(path, "SELECT group_concat(用, '|') FROM 表4", [&](sqlite3_stmt* st) {
+    sql.query("SELECT group_concat(用, '|') FROM 表4", [&](sqlite3_stmt* st) {
         const unsigned char* t = sqlite3_column_text(st, 0);
         v["表4.用"] = t ? reinterpret_cast<const char*>(t) : "";
     });
@@ -188,6 +198,22 @@ int WindowTest::inputField(int id) { return sqlInt("SELECT xy" + std::to_string(
 int WindowTest::bankField(int id) {
     return sqlInt("SELECT xy" + std::to_string(id) + " FROM 表21 WHERE aa1 = '*' ORDER BY ord LIMIT 1");
 }
+
+namespace {
+Grid gridQuery(const std::string& path, const std::string& table) {
+    std::string columns;
+    for (int k = 0; k < 81; ++k) columns += (k ? ", xy" : "xy") + std::to_string(idOfRecord(k));
+    Grid g{};
+    query(path, "SELECT " + columns + " FROM " + table, [&](sqlite3_stmt* st) {
+        for (int k = 0; k < 81; ++k) g[k] = sqlite3_column_int(st, k);
+    });
+    return g;
+}
+}  // namespace
+
+Grid WindowTest::inputFields() { return gridQuery(path, "表1"); }
+
+Grid WindowTest::bankFields() { return gridQuery(path, "表21 WHERE aa1 = '*' ORDER BY ord LIMIT 1"); }
 
 QWidget* WindowTest::widgetAt(QPoint p) { return window->childAt(p); }
 

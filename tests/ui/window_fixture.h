@@ -46,6 +46,8 @@ protected:
     // 表1's xy field of cell id, and the current bank record's.
     int inputField(int id);
     int bankField(int id);
+    Grid inputFields();
+    Grid bankFields();
 
     // Mouse on the main window at a point: what is there gets the event, as a user's
     // mouse would deliver it (hidden labels and lines are not in the way).
