@@ -157,7 +157,9 @@ TEST_F(Keyboard, LeavingACellRepaintsItsCellAndPeers) {
         EXPECT_EQ(board().background(label), c.background);
         EXPECT_TRUE(w().cellLabel(c.cell)->opaque());
         expectBoardMatches(f);
-        if (c.cell == 85) EXPECT_FALSE(board().visible("Label853"));
+        if (c.cell == 85) {
+            EXPECT_FALSE(board().visible("Label853"));
+        }
         board().setCaption("Command10", "打开修改");
     }
 }
