@@ -86,6 +86,7 @@ void buildLinkTable(RunContext& ctx, LinkTable& links, bool threePlace) {
                     const int k = p.at[i];
                     links.val[k][kind][d] = static_cast<uint8_t>(n);
                     links.carriers[kind][d].set(k);
+                    links.fields[k] |= uint32_t{1} << (9 * (kind - 1) + d - 1);
                     table.rec[k].cu[kind][d] = n;
                 }
             }
@@ -136,12 +137,27 @@ void appendLabel(Cell& cell, int d) {
 }
 
 void writeChainString(std::string& out, const uint8_t* chain, int len) {
-    out.clear();
+    static const std::array<std::array<char, 2>, 81> text = [] {
+        std::array<std::array<char, 2>, 81> t{};
+        for (int k = 0; k < 81; ++k) t[k] = {static_cast<char>('0' + rowOf(k)), static_cast<char>('0' + colOf(k))};
+        return t;
+    }();
+    out.resize(2 * static_cast<size_t>(len));
     for (int i = 0; i < len; ++i) {
-        const int id = idOfRecord(chain[i]);
-        out.push_back(static_cast<char>('0' + id / 10));
-        out.push_back(static_cast<char>('0' + id % 10));
+        out[2 * i] = text[chain[i]][0];
+        out[2 * i + 1] = text[chain[i]][1];
     }
+}
+
+void ChainMarks::reached(const uint8_t* chain, int len) {
+    std::copy(chain, chain + len, cells.begin());
+    this->len = len;
+}
+
+void ChainMarks::store(CellTable& table) const {
+    if (len < 0) return;
+    for (Cell& c : table.rec) c.b[8] = 0;
+    for (int i = 0; i < len; ++i) table.rec[cells[i]].b[8] = 1;
 }
 
 CellSet setOfChain(const uint8_t* chain, int len) {

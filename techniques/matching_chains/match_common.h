@@ -39,6 +39,17 @@ struct CellSet {
         if (hi) return 64 + __builtin_ctzll(hi);
         return -1;
     }
+    // First record after k, -1 when none.
+    int next(int k) const {
+        ++k;
+        if (k < 64) {
+            const uint64_t rest = k == 0 ? lo : lo >> k << k;
+            if (rest) return __builtin_ctzll(rest);
+            k = 64;
+        }
+        const uint64_t rest = hi >> (k - 64) << (k - 64);
+        return rest ? 64 + __builtin_ctzll(rest) : -1;
+    }
     CellSet operator&(const CellSet& o) const { return {lo & o.lo, hi & o.hi}; }
     CellSet operator|(const CellSet& o) const { return {lo | o.lo, hi | o.hi}; }
     CellSet without(const CellSet& o) const { return {lo & ~o.lo, hi & ~o.hi}; }
@@ -79,10 +90,20 @@ struct LinkTable {
     std::array<std::array<std::array<uint8_t, 10>, 4>, 81> val{};  // val[k][u][d] = c<u><d> of record k
     std::array<std::array<CellSet, 10>, 4> carriers{};             // records whose c<u><d> is not 0
     std::array<std::array<std::array<Places, 10>, 10>, 4> places{}; // by u, d, unit number
+    std::array<uint32_t, 81> fields{};  // bit 9 * (u - 1) + d - 1: record k carries c<u><d>
 
     int value(int k, int u, int d) const { return val[k][u][d]; }
     // The places of the link of record k in field c<u><d> (empty when k carries 0).
     const Places& of(int k, int u, int d) const { return places[u][d][val[k][u][d]]; }
+    // The first field number (11..39) from `from` on that record k carries, 0 when none.
+    int nextField(int k, int from) const {
+        if (from % 10 == 0) ++from;
+        if (from > 39) return 0;
+        const uint32_t rest = fields[k] & (~uint32_t{0} << (9 * (from / 10 - 1) + from % 10 - 1));
+        if (!rest) return 0;
+        const int b = __builtin_ctz(rest);
+        return 10 * (b / 9 + 1) + b % 9 + 1;
+    }
 };
 
 // Clears c10..c39 and builds the table from the candidates now, using the unit totals of
@@ -116,6 +137,31 @@ struct LiveCandidates {
 // Chain labels c6: replace with one digit, or append one after removing the blanks.
 inline void setLabel(Cell& cell, int d) { cell.c6.assign(1, static_cast<char>('0' + d)); }
 void appendLabel(Cell& cell, int d);
+
+// The chain-cell marks b8 that the last marking check (程序02, 程序013) leaves. A search
+// skips a check that cannot remove anything and sets the marks once when it returns.
+struct ChainMarks {
+    std::array<uint8_t, 64> cells{};
+    int len = -1;  // -1: no marking check reached
+    void reached(const uint8_t* chain, int len);
+    void store(CellTable& table) const;
+};
+
+// Whether 程序02 can remove anything: it examines only empty off-chain cells that see both
+// ends and still hold the start digit.
+inline bool sameDigitCheckCanRemove(const LiveCandidates& live, int start, int end, int digit, const CellSet& chain) {
+    return (peerSet(start) & peerSet(end) & live.has[digit]).without(chain).any();
+}
+
+// Whether 程序03 can remove anything: the start cell the end digit, the end cell the start
+// digit, each only from an empty cell with two candidates or more.
+inline bool crossDigitCheckCanRemove(const CellTable& table, int start, int end, int startDigit, int endDigit) {
+    auto can = [&](int k, int d) {
+        const Cell& c = table.rec[k];
+        return c.c0 == 0 && c.has(d) && c.b[0] < 8;
+    };
+    return can(start, endDigit) || (end >= 0 && can(end, startDigit));
+}
 
 // The chain string of the first `len` records of `chain`: two-character ids.
 void writeChainString(std::string& out, const uint8_t* chain, int len);

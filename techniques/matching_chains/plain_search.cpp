@@ -61,6 +61,7 @@ public:
 private:
     void finish() {
         m_.store(t_);
+        marks_.store(t_);
         t_.openAfresh();
         ctx_.vc40 = v_.vc40;
     }
@@ -107,9 +108,9 @@ private:
             int field = 11;
             for (;;) {
                 int partner = -1, to = 0;
-                for (; field <= 39; ++field) {
+                for (field = links_.nextField(end, field); field; field = links_.nextField(end, field + 1)) {
                     const int u = field / 10, d = field % 10;
-                    if (d == 0 || d == digit || !links_.value(end, u, d)) continue;
+                    if (d == digit) continue;
                     const LinkTable::Places& p = links_.of(end, u, d);
                     for (int i = 0; i < p.n && partner < 0; ++i)
                         if (!m_.b7.test(p.at[i])) partner = p.at[i];
@@ -143,15 +144,19 @@ private:
         v_.vc03 = e.c3;
         v_.vc04 = e.a0;
         v_.vc05 = digit;
-        writeChainString(v_.vc06, chain_.data(), len);
         v_.vc07.clear();
         v_.cv50 = 0;
-        if (digit == v_.startDigit())
+        const int start = recordOf(v_.cv04);
+        if (digit == v_.startDigit()) {
+            marks_.reached(chain_.data(), len);
+            if (!sameDigitCheckCanRemove(live_, start, end, digit, setOfChain(chain_.data(), len))) return;
+            writeChainString(v_.vc06, chain_.data(), len);
             程序02(t_, v_);
-        else if (v_.endSeesStart())
+        } else if (v_.endSeesStart()) {
+            if (!crossDigitCheckCanRemove(t_, start, end, v_.startDigit(), digit)) return;
+            writeChainString(v_.vc06, chain_.data(), len);
             程序03(t_, v_);
-        else
-            return;
+        }
         if (v_.cv50 == 1) live_.refresh(t_);
     }
 
@@ -161,6 +166,7 @@ private:
     LinkTable links_;
     SearchMarks m_;
     LiveCandidates live_;
+    ChainMarks marks_;
     ChainVars v_;
     std::array<uint8_t, 64> chain_{};
 };

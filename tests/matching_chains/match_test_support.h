@@ -21,6 +21,34 @@ using Removals = std::set<std::pair<int, int>>;  // (cell id, digit)
 inline const char* const kSolution =
     "126594738347628951598137642265879413784312569913465287832746195471953826659281374";
 
+// Runs a row under the call protocol and checks the run: no solution digit removed, no
+// value written, counts consistent, every removal recorded in a slot of its cell, table
+// left in cell order without a filter. Returns the removals.
+inline Removals checkedRun(Engine& e, const std::string& program, const std::string& solution) {
+    const CellTable before = e.表13;
+    runRow(e, program, false, 0, 0);
+    Removals out;
+    const CellTable& after = e.表13;
+    EXPECT_EQ(after.order(), Order::Record) << program;
+    EXPECT_FALSE(after.hasFilter()) << program;
+    EXPECT_TRUE(invariantViolations(after).empty()) << program;
+    for (int k = 0; k < 81; ++k) {
+        const Cell &b = before.rec[k], &a = after.rec[k];
+        EXPECT_EQ(a.c0, b.c0);
+        for (int d = 1; d <= 9; ++d) {
+            EXPECT_FALSE(b.a[d] == 1 && a.a[d] == 0) << "flag reset " << a.a0 << " " << d;
+            if (b.a[d] == 0 && a.a[d] == 1) {
+                out.insert({a.a0, d});
+                EXPECT_NE(d, solution[k] - '0') << program << " removes the solution digit " << d << " from " << a.a0;
+                bool recorded = false;
+                for (int n = 1; n <= 15; ++n) recorded |= a.f[n].find(static_cast<char>('0' + d)) != std::string::npos;
+                EXPECT_TRUE(recorded) << program << " removal not recorded: " << a.a0 << " " << d;
+            }
+        }
+    }
+    return out;
+}
+
 struct Board {
     Engine e;
     std::string solution;
@@ -51,34 +79,8 @@ struct Board {
         }
     }
 
-    // Runs a row under the call protocol and checks the run: no solution digit removed, no
-    // value written, counts consistent, every removal recorded in a slot of its cell, table
-    // left in cell order without a filter. Returns the removals.
-    Removals run(const std::string& program) {
-        const CellTable before = t();
-        runRow(e, program, false, 0, 0);
-        Removals out;
-        const CellTable& after = t();
-        EXPECT_EQ(after.order(), Order::Record) << program;
-        EXPECT_FALSE(after.hasFilter()) << program;
-        EXPECT_TRUE(invariantViolations(after).empty()) << program;
-        for (int k = 0; k < 81; ++k) {
-            const Cell &b = before.rec[k], &a = after.rec[k];
-            EXPECT_EQ(a.c0, b.c0);
-            for (int d = 1; d <= 9; ++d) {
-                EXPECT_FALSE(b.a[d] == 1 && a.a[d] == 0) << "flag reset " << a.a0 << " " << d;
-                if (b.a[d] == 0 && a.a[d] == 1) {
-                    out.insert({a.a0, d});
-                    EXPECT_NE(d, solutionAt(a.a0)) << program << " removes the solution digit " << d << " from "
-                                                   << a.a0;
-                    bool recorded = false;
-                    for (int n = 1; n <= 15; ++n) recorded |= a.f[n].find(static_cast<char>('0' + d)) != std::string::npos;
-                    EXPECT_TRUE(recorded) << program << " removal not recorded: " << a.a0 << " " << d;
-                }
-            }
-        }
-        return out;
-    }
+    // Runs a row and checks it against the solution (checkedRun).
+    Removals run(const std::string& program) { return checkedRun(e, program, solution); }
 
     // (cell, digit) pairs recorded in slot n.
     Removals slot(int n) {
