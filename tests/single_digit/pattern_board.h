@@ -203,3 +203,54 @@ inline std::string randomPattern(std::mt19937& rng, double extra, int placed) {
 }
 
 }  // namespace sdtest
+
+namespace sdtest {
+
+// Runs a program the way the step driver does (result fields cleared first), checks the
+// call protocol, and returns the slot counter it ended with.
+inline int runForSlots(Engine& engine, const std::string& program) {
+    clearResultFields(engine.表13);
+    const RegisteredProgram* p = findProgram(program);
+    if (!p) {
+        ADD_FAILURE() << program << " is not registered";
+        return 0;
+    }
+    RunContext ctx = engine.context();
+    ctx.vc40 = 0;
+    const ProtocolSnapshot before(engine.表13);
+    p->run(ctx);
+    for (const std::string& v : protocolViolations(before, engine.表13)) ADD_FAILURE() << program << ": " << v;
+    EXPECT_FALSE(engine.表13.hasFilter()) << program;
+    return ctx.vc40;
+}
+
+// The ids of the cells whose field (f<n> or e<n>) holds digit d, in record order.
+inline std::vector<int> cellsWith(const CellTable& t, int n, int d, bool linked = false) {
+    std::vector<int> out;
+    for (const Cell& cell : t.rec) {
+        const std::string& s = linked ? cell.e[n] : cell.f[n];
+        if (s.find(static_cast<char>('0' + d)) != std::string::npos) out.push_back(cell.a0);
+    }
+    return out;
+}
+
+// Places v in a cell and removes it from the peers' candidates.
+inline void placeDigit(Engine& engine, int id, int v) {
+    CellTable& t = engine.表13;
+    Cell& cell = t.byId(id);
+    for (int x = 1; x <= 9; ++x) cell.a[x] = 1;
+    cell.b[0] = 9;
+    cell.c0 = v;
+    cell.b[1] = 3;
+    for (int p : peersOf(id))
+        if (removeCandidate(t.byId(p), v)) t.byId(p).b[1] = 1;
+}
+
+// Leaves a cell with only these candidates.
+inline void keepOnly(Engine& engine, int id, const std::string& digits) {
+    Cell& cell = engine.表13.byId(id);
+    for (int x = 1; x <= 9; ++x)
+        if (digits.find(static_cast<char>('0' + x)) == std::string::npos && removeCandidate(cell, x)) cell.b[1] = 1;
+}
+
+}  // namespace sdtest
