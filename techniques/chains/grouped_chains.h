@@ -3,6 +3,8 @@
 // table's controlling order, and the chain bookkeeping around the end checks.
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/technique.h"

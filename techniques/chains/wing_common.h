@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces shared by the wing, small-pattern and line-group programs.
 
+#include <initializer_list>
 #include <string>
 
 #include "core/cell_table.h"

@@ -21,8 +21,8 @@ struct Case {
     int dLine;
     int removed;   // 0 = X, 1 = Y
 };
-// C lies in A's column when it is in B's row, in A's row when it is in B's column; T is
-// at A's line through C's direction and D's crossing line.
+// The four cases in order. C, the other end on B's line cLine, must share A's line of
+// kind dLine; T lies on that line of A and on D's line of kind cLine.
 constexpr Case kCases[4] = {
     {true, 0, 2, 3, 1},
     {false, 1, 2, 3, 0},

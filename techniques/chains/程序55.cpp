@@ -3,6 +3,8 @@
 // Y, node 6 by a pair link on Z. When node 6 is X and sees the start the chain closes
 // into a continuous loop, whose removals this program makes itself.
 
+#include <algorithm>
+
 #include "techniques/chains/grouped_chains.h"
 
 namespace {
