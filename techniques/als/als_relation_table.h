@@ -44,6 +44,7 @@ public:
     constexpr void clear() { w_ = {}; }
     constexpr CellSet operator&(const CellSet& o) const { return {w_[0] & o.w_[0], w_[1] & o.w_[1]}; }
     constexpr CellSet operator|(const CellSet& o) const { return {w_[0] | o.w_[0], w_[1] | o.w_[1]}; }
+    constexpr CellSet operator~() const { return {~w_[0], ~w_[1] & ((std::uint64_t{1} << 17) - 1)}; }
     constexpr CellSet& operator&=(const CellSet& o) { return *this = *this & o; }
     constexpr CellSet& operator|=(const CellSet& o) { return *this = *this | o; }
     constexpr bool operator==(const CellSet&) const = default;

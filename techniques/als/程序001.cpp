@@ -119,9 +119,9 @@ void case8(AlsBuild& s) {
 
 void 程序001(AlsBuild& s) {
     表11& t = s.t;
-    for (AlsRecord& r : t.rec) {
-        r.b3 = 0;
-        r.b8 = 0;
+    for (int k : s.cells()) {  // marks of a build only ever stand on the unit's cells
+        t.rec[k].b3 = 0;
+        t.rec[k].b8 = 0;
     }
     t.rec[s.dv14].b3 = 1;
     if (s.bc6 >= 21) {

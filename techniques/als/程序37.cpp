@@ -1,0 +1,99 @@
+// ALS chain of three relations through a bivalue cell: A-Z = B-X, N1-X = C-Y, then a
+// bivalue cell Q {Y, W} that sees C's node, then N2-W = D-Z with N2 sharing a unit with Q.
+
+#include "techniques/als/als_chain.h"
+
+namespace {
+
+struct Chain {
+    const Relation &r1, &r2, &r3;
+    End a, b, n1, c;
+    int q, w;
+    End n2, d;
+};
+
+bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
+    const int z = ch.a.digit, x = ch.b.digit, y = ch.c.digit, w = ch.w;
+    ChainRecord rec(ctx.表13, t);
+    rec.add(ch.r1);
+    rec.add(ch.r2);
+    rec.add(ch.q);
+    rec.add(ch.r3);
+    rec.clearLabels();
+    rec.label(ch.a.cell, {z});
+    rec.label(ch.b.cell, {x});
+    rec.label(ch.n1.cell, {x});
+    rec.label(ch.c.cell, {y});
+    rec.label(ch.q, {y, w});
+    rec.label(ch.n2.cell, {w});
+    rec.label(ch.d.cell, {z});
+    rec.appendToFirst(ch.r1, ch.a.cell, z);
+    rec.appendToFirst(ch.r1, ch.b.cell, x);
+    rec.appendToFirst(ch.r2, ch.n1.cell, x);
+    rec.appendToFirst(ch.r2, ch.c.cell, y);
+    rec.appendToFirst(ch.r3, ch.n2.cell, w);
+    rec.appendToFirst(ch.r3, ch.d.cell, z);
+
+    if (closesLoop(t, ch.r1, ch.a, ch.r3, ch.d)) {
+        CellSet q;
+        q.set(ch.q);
+        removeLinkDigit(rec, t, ch.r1, ch.b, ch.r2, ch.n1);
+        removeLinkDigit(rec, y, ch.c.cell, holders(t, ch.r2, y), ch.q, q);
+        removeLinkDigit(rec, w, ch.q, q, ch.n2.cell, holders(t, ch.r3, w));
+        removeLinkDigit(rec, t, ch.r1, ch.a, ch.r3, ch.d);
+    } else {
+        rec.removeFrom(ch.a.seen() & ch.d.seen(), z);
+    }
+    if (!rec.removed()) return false;
+    rec.linkDigits();
+    return true;
+}
+
+int otherDigit(const AlsRecord& r, int d) {
+    for (int e = 1; e <= 9; ++e)
+        if (e != d && r.has(e)) return e;
+    return 0;
+}
+
+}  // namespace
+
+void 程序37(RunContext& ctx) {
+    beginChainRun(ctx, false);
+    const 表11& t = 程序002(ctx);
+    walkFirstRelations(t, [&](const Relation& r1, const End& a, const End& b) {
+        CellSet takenN1;
+        return linkFrom(t, b, r1.memberSet, CellSet{}, takenN1, [&](const End& n1, const Relation& r2, const End& c) {
+            const int y = c.digit;
+            const CellSet earlier = r1.memberSet | r2.memberSet;
+            const CellSet seenC = c.seen();
+            CellSet takenQ;
+            for (int q = 0; q < 81; ++q) {
+                const AlsRecord& qr = t.rec[q];
+                if (qr.b0 != 7 || !qr.has(y) || earlier.test(q) || takenN1.test(q) || takenQ.test(q) || !seenC.test(q))
+                    continue;
+                takenQ.set(q);
+                const int w = otherDigit(qr, y);
+                CellSet takenN2;
+                const CellSet around = peerSet(q);
+                for (int n2 = 0; n2 < 81; ++n2) {
+                    if (!t.rec[n2].has(w) || earlier.test(n2) || takenN1.test(n2) || takenQ.test(n2) ||
+                        takenN2.test(n2) || !around.test(n2))
+                        continue;
+                    takenN2.set(n2);
+                    const bool found = relationsThrough(
+                        t, n2, w, q, earlier | takenN1 | takenQ | takenN2,
+                        [&](const End& near, const Relation& r3, const End& d) {
+                            if ((r3.memberSet & earlier).any() || r3.memberSet.test(q) || d.digit != a.digit)
+                                return false;
+                            return record(ctx, t, Chain{r1, r2, r3, a, b, n1, c, q, w, near, d});
+                        });
+                    if (found) return true;
+                }
+            }
+            return false;
+        });
+    });
+    endChainRun(ctx);
+}
+
+REGISTER_PROGRAM(程序37, Args::None);

@@ -1,0 +1,92 @@
+// ALS chain through two bivalue cells: A-Z = B-X, then Q1 {X, W} seeing B's node, Q2 {W, V}
+// sharing a unit with Q1, then N-V = D-Z with N sharing a unit with Q2. Z goes from the
+// cells that see both outer ends, when A counts as a single cell.
+
+#include "techniques/als/als_chain.h"
+
+namespace {
+
+struct Chain {
+    const Relation &r1, &r2;
+    End a, b;
+    int q1, w, q2, v;
+    End n, d;
+};
+
+bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
+    const int z = ch.a.digit, x = ch.b.digit;
+    ChainRecord rec(ctx.表13, t);
+    rec.add(ch.r1);
+    rec.add(ch.q1);
+    rec.add(ch.q2);
+    rec.add(ch.r2);
+    rec.clearLabels();
+    rec.label(ch.a.cell, {z});
+    rec.label(ch.b.cell, {x});
+    rec.label(ch.q1, {x, ch.w});
+    rec.label(ch.q2, {ch.w, ch.v});
+    rec.label(ch.n.cell, {ch.v});
+    rec.label(ch.d.cell, {z});
+    rec.appendToFirst(ch.r1, ch.a.cell, z);
+    rec.appendToFirst(ch.r1, ch.b.cell, x);
+    rec.appendToFirst(ch.r2, ch.n.cell, ch.v);
+    rec.appendToFirst(ch.r2, ch.d.cell, z);
+    if (countsAsSingle(ch.r1, ch.a, ch.d)) rec.removeFrom(ch.a.seen() & ch.d.seen(), z);
+    if (!rec.removed()) return false;
+    rec.linkDigits();
+    return true;
+}
+
+int otherDigit(const AlsRecord& r, int d) {
+    for (int e = 1; e <= 9; ++e)
+        if (e != d && r.has(e)) return e;
+    return 0;
+}
+
+}  // namespace
+
+void 程序38(RunContext& ctx) {
+    beginChainRun(ctx, false);
+    const 表11& t = 程序002(ctx);
+    walkFirstRelations(t, [&](const Relation& r1, const End& a, const End& b) {
+        const int x = b.digit;
+        const CellSet& first = r1.memberSet;
+        const CellSet seenB = b.seen();
+        CellSet takenQ1;
+        for (int q1 = 0; q1 < 81; ++q1) {
+            const AlsRecord& r = t.rec[q1];
+            if (r.b0 != 7 || !r.has(x) || first.test(q1) || takenQ1.test(q1) || !seenB.test(q1)) continue;
+            takenQ1.set(q1);
+            const int w = otherDigit(r, x);
+            CellSet takenQ2;
+            for (int q2 = 0; q2 < 81; ++q2) {
+                const AlsRecord& r2 = t.rec[q2];
+                if (r2.b0 != 7 || !r2.has(w) || first.test(q2) || takenQ1.test(q2) || takenQ2.test(q2) ||
+                    !peerSet(q1).test(q2))
+                    continue;
+                takenQ2.set(q2);
+                const int v = otherDigit(r2, w);
+                CellSet takenN;
+                for (int n = 0; n < 81; ++n) {
+                    if (!t.rec[n].has(v) || first.test(n) || takenQ1.test(n) || takenQ2.test(n) || takenN.test(n) ||
+                        !peerSet(q2).test(n))
+                        continue;
+                    takenN.set(n);
+                    const bool found = relationsThrough(
+                        t, n, v, q2, first | takenQ1 | takenQ2 | takenN,
+                        [&](const End& near, const Relation& rl, const End& d) {
+                            if ((rl.memberSet & first).any() || rl.memberSet.test(q1) || rl.memberSet.test(q2) ||
+                                d.digit != a.digit)
+                                return false;
+                            return record(ctx, t, Chain{r1, rl, a, b, q1, w, q2, v, near, d});
+                        });
+                    if (found) return true;
+                }
+            }
+        }
+        return false;
+    });
+    endChainRun(ctx);
+}
+
+REGISTER_PROGRAM(程序38, Args::None);

@@ -1,0 +1,104 @@
+// Every removal of the chain programs checked against a known solution, on planted boards
+// and on boards reached from real puzzles.
+
+#include <gtest/gtest.h>
+
+#include "core/placement.h"
+#include "tests/als/als_support.h"
+
+using namespace als_test;
+
+namespace {
+
+const char* const kPrograms[] = {"程序35", "程序36", "程序37", "程序38", "程序58"};
+
+struct Sweep {
+    std::map<std::string, int> fired;
+    std::vector<std::string> faults;
+
+    // Runs one program on the board; returns whether it made a step. Every removed digit
+    // must differ from the solution, and the call protocol must hold.
+    bool run(Engine& e, const char* name, const Grid& sol) {
+        const ProtocolSnapshot before(e.表13);
+        const bool step = runRow(e, name, false, 0, 0);
+        for (const std::string& v : protocolViolations(before, e.表13)) faults.push_back(std::string(name) + " " + v);
+        if (e.表13.order() != Order::Record || e.表13.hasFilter()) faults.push_back(std::string(name) + " left an order");
+        for (const Cell& c : e.表13.rec) {
+            if (c.c0 == 0 && c.a[sol[recordOf(c.a0)]] == 1)
+                faults.push_back(std::string(name) + " removed " + std::to_string(sol[recordOf(c.a0)]) + " at " +
+                                 std::to_string(c.a0) + "\n" + boardText(e.表13));
+            if (!c.f[2].empty()) faults.push_back(std::string(name) + " used slot 2");
+            for (int m : {2, 3, 4, 5, 8})
+                if (c.b[m] != 0) faults.push_back(std::string(name) + " left mark b" + std::to_string(m));
+        }
+        if (step) ++fired[name];
+        return step;
+    }
+};
+
+TEST(ChainSoundness, PlantedBoards) {
+    std::mt19937 rng(2024);
+    Sweep sweep;
+    const auto& pool = puzzlePool();
+    for (int round = 0; round < 800 && sweep.faults.empty(); ++round) {
+        const Grid sol = solutionOf(pool[round % pool.size()]);
+        Engine board;
+        plantedBoard(board, sol, rng, 0.2 + 0.2 * (round % 5) / 4.0, 1, 3);
+        for (const char* name : kPrograms) {  // each on a fresh copy
+            Engine e = board;
+            sweep.run(e, name, sol);
+        }
+        Engine e = board;  // and one after another until none applies
+        for (int steps = 0; steps < 20; ++steps) {
+            bool any = false;
+            for (const char* name : kPrograms)
+                if (sweep.run(e, name, sol)) {
+                    any = true;
+                    break;
+                }
+            if (!any) break;
+        }
+    }
+    ASSERT_TRUE(sweep.faults.empty()) << sweep.faults.front();
+    for (const char* name : kPrograms) EXPECT_GT(sweep.fired[name], 0) << name << " never fired";
+}
+
+// Singles and propagation until none applies.
+void singles(Engine& e) {
+    CellTable& t = e.表13;
+    for (;;) {
+        if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
+            程序11(t, *p);
+            p->b[1] = 3;
+        } else if (!程序12(t) && !程序13(t)) {
+            return;
+        }
+    }
+}
+
+TEST(ChainSoundness, BoardsFromRealPuzzles) {
+    Sweep sweep;
+    for (const PoolPuzzle& p : puzzlePool()) {
+        if (p.tag != "hardest" && p.tag != "evil" && p.tag != "expert") continue;
+        const Grid sol = gridOf(p.solution);
+        Engine e;
+        loadBoard(e, p.puzzle);
+        for (int steps = 0; steps < 60 && sweep.faults.empty(); ++steps) {
+            singles(e);
+            for (const char* name : kPrograms) {
+                Engine copy = e;
+                sweep.run(copy, name, sol);
+            }
+            bool any = false;
+            for (const char* name : kPrograms)
+                if (sweep.run(e, name, sol)) {
+                    any = true;
+                    break;
+                }
+            if (!any) break;
+        }
+    }
+    ASSERT_TRUE(sweep.faults.empty()) << sweep.faults.front();
+}
+
+}  // namespace
