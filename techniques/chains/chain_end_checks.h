@@ -129,3 +129,12 @@ void markChainCells(CellTable& table, const std::string& chain);
 // vc40 on (at most 15).
 void closeDeduction(CellTable& table, ChainVars& v);
 }  // namespace chain_detail
+
+// Three modules no technique calls, kept for callers that set their extra variables.
+// The end checks in one program, with the stems vc77/vc78 and the switches af25/af26.
+void 程序006(CellTable& table, ChainVars& v);
+// Loop closing for a bivalue-cell chain ending on its start digit (af20, cv91..cv93,
+// level marks b3..b7 and g1..g3 of the caller; g5 is its own mark).
+void 程序08(CellTable& table, ChainVars& v);
+// The same-digit check for a chain whose end is a group in the end cell's row or column.
+void 程序09(CellTable& table, ChainVars& v);
