@@ -33,7 +33,7 @@ class FishDriver : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
     void TearDown() override {
-        for (auto& [number, program] : saved) registerFishSubProgram(number, program);
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) registerFishSubProgram(it->first, it->second);
     }
     void stub(int number) { saved.emplace_back(number, registerFishSubProgram(number, recordingStub)); }
     std::vector<std::pair<int, FishSubProgram>> saved;
@@ -152,6 +152,89 @@ TEST_F(FishDriver, ShortCoverTableIsAnErrorAndLosesNothing) {
     EXPECT_THROW(runRow(e, "程序73", true, 76, 3), std::runtime_error);
     EXPECT_TRUE(calls.empty());
     for (int k = 0; k < 81; ++k) EXPECT_EQ(e.表13.rec[k].a, before.rec[k].a);
+}
+
+// Ten deductions in one run: nine finned swordfish on rows 5, 9 and 1, one per digit,
+// take slots 1 to 9 in the row pass; a swordfish of digit 1 on three columns adds a tenth
+// in the column pass, which slot 9 takes as well.
+struct SlotCapBoard {
+    std::string tokens;
+    int shared = 0;  // a cell that loses 9 in the row pass and 1 in the column pass
+    std::array<int, 10> fin{};
+};
+
+std::optional<SlotCapBoard> slotCapBoard(const std::string& solution) {
+    auto col = [&](int d, int r) {  // column of digit d in row r
+        for (int c = 1; c <= 9; ++c)
+            if (solution[(r - 1) * 9 + c - 1] - '0' == d) return c;
+        return 0;
+    };
+    std::array<std::array<std::array<bool, 10>, 10>, 10> has{};  // has[r][c][d]
+    SlotCapBoard b;
+    const std::array<int, 3> Q = {2, 4, 7};
+    std::array<int, 3> K{};
+    for (int i = 0; i < 3; ++i) K[i] = col(1, Q[i]);
+    for (int d = 1; d <= 9; ++d) {
+        const int c1 = col(d, 1), c5 = col(d, 5), c9 = col(d, 9);
+        for (int c = 3 * ((c1 - 1) / 3) + 1; c <= 3 * ((c1 - 1) / 3) + 3 && !b.fin[d]; ++c)
+            if (c != c1 && c != c5 && c != c9 && (d != 1 || std::find(K.begin(), K.end(), c) == K.end())) b.fin[d] = c;
+        if (!b.fin[d]) return std::nullopt;
+        for (int c : {c1, c5, b.fin[d]}) has[1][c][d] = true;
+        for (int c : {c5, c9}) has[5][c][d] = true;
+        for (int c : {c9, c1}) has[9][c][d] = true;
+        for (int r : {2, 3, 4, 6, 7, 8})
+            for (int c = 1; c <= 9; ++c) has[r][c][d] = true;
+    }
+    // Digit 1 on the columns K only in the rows Q: K[0] in Q[0], Q[1]; K[1] in Q[1], Q[2];
+    // K[2] in all three.
+    for (int r : {2, 3, 4, 6, 7, 8})
+        for (int c : K) has[r][c][1] = false;
+    has[2][K[0]][1] = has[4][K[0]][1] = true;
+    has[4][K[1]][1] = has[7][K[1]][1] = true;
+    for (int r : Q) has[r][K[2]][1] = true;
+    b.shared = 20 + col(9, 1);
+    const int c = col(9, 1);
+    if (std::find(K.begin(), K.end(), c) != K.end() || c == col(1, 5) || c == col(1, 9)) return std::nullopt;
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c) {
+            b.tokens += '[';
+            for (int d = 1; d <= 9; ++d)
+                if (has[r][c][d]) b.tokens += static_cast<char>('0' + d);
+            b.tokens += ']';
+        }
+    return b;
+}
+
+TEST(FishSlots, TheTenthDeductionAppendsToSlotNineWithoutLinks) {
+    std::optional<SlotCapBoard> board;
+    const PoolPuzzle* puzzle = nullptr;
+    for (const PoolPuzzle& pz : puzzlePool())
+        if ((board = slotCapBoard(pz.solution))) {
+            puzzle = &pz;
+            break;
+        }
+    ASSERT_TRUE(board);
+    Engine e;
+    candidateBoard(e, board->tokens);
+    RunContext ctx = e.context(true, 77, 3);
+    const ProtocolSnapshot before(e.表13);
+    findProgram("程序73")->run(ctx);
+    EXPECT_TRUE(protocolViolations(before, e.表13).empty());
+    EXPECT_EQ(ctx.vc40, 9);
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_FALSE(slotCells(e.表13, n).empty());
+        for (int id : slotCells(e.表13, n)) EXPECT_EQ(e.表13.byId(id).f[n], std::to_string(n));
+        EXPECT_EQ(linkedCells(e.表13, n), std::vector<int>{10 + board->fin[n]});
+    }
+    EXPECT_TRUE(linkedCells(e.表13, 9).empty());
+    const Cell& shared = e.表13.byId(board->shared);
+    EXPECT_EQ(shared.f[9], "91");
+    EXPECT_FALSE(shared.d[9].empty());
+    EXPECT_FALSE(shared.d[1].empty());
+    EXPECT_NE(shared.d[9], shared.d[1]);
+    for (const Cell& c : e.表13.rec)
+        EXPECT_EQ(c.a[puzzle->solution[recordOf(c.a0)] - '0'], 0) << c.a0;
 }
 
 // What every fish row leaves behind, on a board where it finds something and where not.
