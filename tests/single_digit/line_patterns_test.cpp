@@ -93,6 +93,11 @@ const std::vector<LineCase>& lineCases() {
           "xxxxxxxxx", "xxxxxxxxx"},
          {{{68}, "121852", {57, 59}}},
          [](Engine& e) { keepOnly(e, 48, "6"); }},
+        // The corner r5c8 holds the digit.
+        {"strong_links_corner_holds_digit", "程序71", 6,
+         {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", ".x.....xx", "xxxxxxxxx", "xxxxxxxxx",
+          "xxxxxxxxx", "xxxxxxxxx"},
+         {}},
         // The group lies beside the corner (nQ = 0): box 6 on column 8 loses the digit, and
         // every other cell of row 5 is linked.
         {"strong_links_group_at_corner", "程序70", 7,
@@ -119,12 +124,32 @@ const std::vector<LineCase>& lineCases() {
          {"xx....x..", "xxxxxxxxx", "xxxxxxxxx", "x..xxxxxx", ".x.xxxxxx", "...xxxxxx", "xxxxxxx..",
           "xxxxxx.xx", "xxxxxx..."},
          {{{81, 82}, "111217", {41, 52, 77, 88}}}},
+        // S is not alone on column 3 (r9c3).
+        {"three_place_single_cell_not_alone", "程序87", 8,
+         {"xx....x..", "xxxxxxxxx", "xxxxxxxxx", ".x.xxxxxx", "x..xxxxxx", "..xxxxxxx", ".x.xxxxxx",
+          "x..xxxxxx", "..xxxxxxx"},
+         {}},
+        // Box 4 holds the digit on column 3, and box 7 everywhere: no B.
+        {"three_place_box_on_third_cross_line", "程序88", 9,
+         {"xx....x..", "xxxxxxxxx", "xxxxxxxxx", "x..xxxxxx", ".x.xxxxxx", "..xxxxxxx", "xxxxxxx..",
+          "xxxxxx.xx", "xxxxxx..."},
+         {}},
+        // D = box 6 puts line N (row 5) through B = box 4: nothing to remove.
+        {"three_place_line_through_b", "程序88", 9,
+         {"xx....x..", "xxxxxxxxx", "xxxxxxxxx", "x..xxxx..", ".x.xxx.xx", "...xxx...", "xxxxxxxxx",
+          "xxxxxxxxx", "xxxxxxxxx"},
+         {}},
         // Row 1 in slot 1 (column 7 loses the digit), column 3 in slot 2 (row 5 does).
         {"three_place_two_box_crosses", "程序89", 5,
          {"xx....x..", "..xxxxxxx", "..xxxxxxx", "xx.xxxx..", "xxxxxxxx.", "xx.xxx...", "xx.xxxxxx",
           "xx.xxxxxx", "xx.xxxxxx"},
          {{{27, 37, 77, 87, 97}, "111217233347535758", {57}},
           {{51, 52, 54, 55, 56}, "111223335317475758", {57}}}},
+        // r6c9 keeps box 6 from being a box cross of column 7 and row 5.
+        {"three_place_second_box_not_a_cross", "程序89", 5,
+         {"xx....x..", "..xxxxxxx", "..xxxxxxx", "xx.xxxx..", "xxxxxxxx.", "xx.xxx..x", "xx.xxxxxx",
+          "xx.xxxxxx", "xx.xxxxxx"},
+         {}},
     };
     return cases;
 }

@@ -160,4 +160,16 @@ TEST(MedusaFrame, NoDigitToTryLeavesRecordOrder) {
     EXPECT_EQ(e.表13.order(), Order::Record);
 }
 
+// The rule 4 board with r1c2 bivalue and r2c3 without the 9: the grown cluster of the 9s
+// (r1c1 r1c2 r7c2, with r6c1 through the 7s) proves nothing.
+TEST(MedusaFrame, ClusterThatProvesNothing) {
+    Engine e;
+    candidateBoard(e,
+                   "[79] [79] 5 2 8 1 [36] [3] 4  3 [6] [8] 4 5 [9] 7 1 2  [4] 1 2 3 7 6 5 9 8 "
+                   "8 5 4 7 2 3 9 6 1  6 2 [9] 1 4 5 8 7 3  [7] 3 1 9 6 8 2 [4] 5 "
+                   "2 [9] 3 [8] 1 7 4 [5] 6  5 8 [7] 6 3 4 [1] 2 9  1 4 6 5 9 2 [3] 8 7");
+    EXPECT_FALSE(runChecked(e, "程序94"));
+    EXPECT_EQ(e.表13.order(), Order::Column);
+}
+
 }  // namespace
