@@ -1,6 +1,6 @@
 #pragma once
 // The frame that M-Wing and Hybrid-Wing share: a conjugate pair of d1 in a row or column,
-// a member-specific way out of the pair, then a chain of bivalue cells, each judged.
+// each member's own way out of the pair, then a chain of bivalue cells, each judged.
 
 #include "techniques/chains/chain_search.h"
 
