@@ -29,13 +29,21 @@ void recordingStub(FishRun& run) {
                     (o == Order::Row ? "R" : o == Order::Column ? "C" : "?"));
 }
 
+// Records like the stub above and, on its first call, removes the digit from r3c4.
+void removingStub(FishRun& run) {
+    recordingStub(run);
+    if (calls.size() == 1) fishRemove(run, run.t.byId(34), "");
+}
+
 class FishDriver : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
     void TearDown() override {
         for (auto it = saved.rbegin(); it != saved.rend(); ++it) registerFishSubProgram(it->first, it->second);
     }
-    void stub(int number) { saved.emplace_back(number, registerFishSubProgram(number, recordingStub)); }
+    void stub(int number, FishSubProgram program = recordingStub) {
+        saved.emplace_back(number, registerFishSubProgram(number, program));
+    }
     std::vector<std::pair<int, FishSubProgram>> saved;
 };
 
@@ -94,6 +102,15 @@ TEST_F(FishDriver, CallsTheSubProgramForEachFittingSetInOrder) {
         runFish(e, c.row);
         EXPECT_EQ(calls, c.expected);
     }
+}
+
+TEST_F(FishDriver, LaterSetsSeeRemovalsWhileWindowsKeepThePassTotals) {
+    stub(84, removingStub);
+    Engine e;
+    patternBoard(e, 1, "xx....... x.x...... .x.x..... ......... ......... ......... ......... ......... .........");
+    runFish(e, {"程序72", 84, 3});
+    // r3 keeps its two places for the window, but its base cells and covers are live.
+    EXPECT_EQ(calls, (std::vector<std::string>{"r1:12 1/2/3 C", "r1:13 1/1/2 C", "c1:12 1/2/3 R"}));
 }
 
 TEST_F(FishDriver, BadRowsFindNothing) {
