@@ -161,6 +161,29 @@ const Board kBoard136 = {
     "8 4 [12] 3 [27] [127] 5 6 9 ",
     "237948651159632487486175923318756294624893175795214836972561348563489712841327569"};
 
+const Board kPlantedOpenNotLoop = {
+    "[6] [47] [47] 1 [36] [24] [68] [369] [56] "
+    "8 [14] 9 5 [346] 7 [246] [23] [46] "
+    "5 [247] 3 [26] 9 8 [46] 1 [247] "
+    "[1] 5 [127] [67] [16] 3 [469] 8 [24] "
+    "4 9 [17] 8 2 [5] [167] [56] [137] "
+    "[13] 6 [128] 4 [1] 9 [57] [25] [127] "
+    "7 [14] [14] 3 [48] 6 [259] [259] [59] "
+    "2 8 6 9 5 [4] 3 7 [1] "
+    "[9] 3 5 [2] 7 1 [269] 4 8 ",
+    "674132895819547236523698417152763984497825163368419752741386529286954371935271648"};
+const Board kPlantedNotDoubly = {
+    "[468] [468] 5 [14] 9 7 [234] [238] [234] "
+    "2 9 7 8 3 [4] 5 [14] [46] "
+    "[48] 1 3 6 [45] 2 [79] [47] [49] "
+    "1 [26] [29] [47] [47] 8 [247] [35] [23] "
+    "3 [278] [28] 5 [14] 9 6 [17] [24] "
+    "[567] [57] 4 3 2 [6] [17] 9 8 "
+    "[458] [34] 6 9 [48] 1 [48] [28] 7 "
+    "[489] [478] [29] [47] 6 5 [38] [238] 1 "
+    "[489] [478] 1 2 [478] 3 [489] 6 5 ",
+    "645197382297834516813652749169748253328519674754326198536981427972465831481273965"};
+
 // Every cell with a result: "id f1=.. d<d>=.. c6=.. e1=..".
 std::string results(const CellTable& t) {
     std::string s;
@@ -264,6 +287,8 @@ const std::vector<Fires> kFires = {
      "86 c6=3 e1=3\n"},
 };
 
+void PrintTo(const Fires& c, std::ostream* os) { *os << c.name; }
+
 class ChainFires : public ::testing::TestWithParam<Fires> {};
 
 TEST_P(ChainFires, RecordsTheFirstChain) {
@@ -295,6 +320,8 @@ const std::vector<Quiet> kQuiet = {
     {"a slot in which B carries X again is no switch", "程序58", &kBoard136},
 };
 
+void PrintTo(const Quiet& c, std::ostream* os) { *os << c.name; }
+
 class ChainQuiet : public ::testing::TestWithParam<Quiet> {};
 
 TEST_P(ChainQuiet, NoStep) {
@@ -316,7 +343,7 @@ struct Unsound {
     const char* program;
     const Board* board;
     int cell;  // the literal rule would remove its solution digit here
-    const char* expected;
+    const char* expected;  // nullptr: no step
 };
 
 // Planted boards on which the literal rules remove a solution digit: a group node that
@@ -350,6 +377,16 @@ const std::vector<Unsound> kUnsound = {
      "59 c6=94 e1=94\n"
      "79 c6=4 e1=4\n"
      "89 c6=43 e1=43\n"},
+    {"a group start counted single whose other cells miss D's node: only singly linked", "程序35",
+     &kPlantedNotDoubly, 91, nullptr},
+    {"the same for a loop: the chain is open, and a later chain is found", "程序36", &kPlantedOpenNotLoop, 79,
+     "25 c6=3 e1=3\n"
+     "27 c6=2 e1=2\n"
+     "28 c6=3 e1=3\n"
+     "68 c6=5 e1=5\n"
+     "77 c6=25 e1=25\n"
+     "78 f1=5 d5=77792527292868\n"
+     "79 c6=5 e1=5\n"},
     {"switch at a C that is part of a group: another chain is found", "程序58", &kPlantedSwitch, 15,
      "31 f1=9 d9=333533535153\n"
      "33 c6=73 e1=73\n"
@@ -358,6 +395,8 @@ const std::vector<Unsound> kUnsound = {
      "53 c6=47 e1=47\n"},
 };
 
+void PrintTo(const Unsound& c, std::ostream* os) { *os << c.name; }
+
 class ChainSoundFix : public ::testing::TestWithParam<Unsound> {};
 
 TEST_P(ChainSoundFix, KeepsTheSolutionDigitAndTheSoundRemovals) {
@@ -365,8 +404,10 @@ TEST_P(ChainSoundFix, KeepsTheSolutionDigitAndTheSoundRemovals) {
     ProgramRun run(*u.board, u.program);
     const Cell& kept = run.e.表13.byId(u.cell);
     EXPECT_TRUE(kept.has(gridOf(u.board->solution)[recordOf(u.cell)])) << u.name;
-    EXPECT_TRUE(run.step) << u.name;
-    EXPECT_EQ(results(run.e.表13), u.expected) << u.name;
+    EXPECT_EQ(run.step, u.expected != nullptr) << u.name;
+    if (u.expected) {
+        EXPECT_EQ(results(run.e.表13), u.expected) << u.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ChainSoundFix, ::testing::ValuesIn(kUnsound));

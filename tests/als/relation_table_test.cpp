@@ -69,6 +69,8 @@ const std::vector<UnitCase> kUnitCases = {
      {"12=3 11=1/1 {11,12}", "12=3 11=2/1 {11,12}"}},
 };
 
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
+
 class UnitRelations : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(UnitRelations, SlotsInWriteOrder) {
