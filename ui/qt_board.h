@@ -40,6 +40,7 @@ public:
     // The control of that name, or nullptr.
     QWidget* find(std::string_view control) const;
     QWidget* find(const QString& control) const;
+    QWidget* find(const char* control) const { return find(std::string_view(control)); }
     // Names asked for that no window has (kept for diagnosis; such calls do nothing).
     const std::vector<std::string>& unknownNames() const { return unknown_; }
 

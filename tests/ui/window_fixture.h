@@ -27,7 +27,7 @@ std::map<std::string, std::string> diff(const BoardSnapshot& before, const Board
 using Changes = std::map<std::string, std::string>;
 
 class WindowTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
