@@ -8,13 +8,6 @@
 
 #include "techniques/als/als_relation_table.h"
 
-inline int rowOfRecord(int k) { return k / 9 + 1; }
-inline int colOfRecord(int k) { return k % 9 + 1; }
-inline int boxOfRecord(int k) { return boxOf(k / 9 + 1, k % 9 + 1); }
-inline int unitOfRecord(int k, int kind) {
-    return kind == 1 ? boxOfRecord(k) : kind == 2 ? rowOfRecord(k) : colOfRecord(k);
-}
-
 // One end of a relation as a chain uses it.
 struct End {
     const Relation* rel = nullptr;
@@ -124,7 +117,7 @@ bool relationsThrough(const 表11& t, int n, int v, int via, const CellSet& excl
 // success the linked digits (e1 := c6) on the chain cells.
 class ChainRecord {
 public:
-    ChainRecord(CellTable& table, const 表11& relations) : t13_(table), t_(relations) {}
+    explicit ChainRecord(CellTable& table) : t13_(table) {}
 
     // Appends a relation's members (or one cell) to the chain cell list.
     void add(const Relation& r);
@@ -146,7 +139,6 @@ public:
 
 private:
     CellTable& t13_;
-    const 表11& t_;
     std::string causes_;
     CellSet chain_;
     bool removed_ = false;

@@ -60,6 +60,14 @@ private:
     std::array<std::uint64_t, 2> w_{};
 };
 
+// Row, column, box and unit coordinate of record k.
+inline int rowOfRecord(int k) { return k / 9 + 1; }
+inline int colOfRecord(int k) { return k % 9 + 1; }
+inline int boxOfRecord(int k) { return boxOf(k / 9 + 1, k % 9 + 1); }
+inline int unitOfRecord(int k, int kind) {
+    return kind == 1 ? boxOfRecord(k) : kind == 2 ? rowOfRecord(k) : colOfRecord(k);
+}
+
 // Cells of unit `number` of kind 1 box, 2 row, 3 column.
 const CellSet& unitSet(int kind, int number);
 // Cells sharing a box, row or column with record k (k itself excluded).

@@ -30,8 +30,6 @@ const Geometry& geometry() {
     return g;
 }
 
-int boxOfRecord(int k) { return boxOf(k / 9 + 1, k % 9 + 1); }
-
 // Builds one unit: exclusions, free cells, starter kind, then every starter's cases.
 void buildUnit(AlsBuild& s) {
     表11& t = s.t;

@@ -41,7 +41,7 @@ CellSet otherSharedUnit(const 表11& t, const Relation& r, int d) {
 
 bool tryPair(RunContext& ctx, const 表11& t, const Pair& p) {
     const int x = p.b.digit, z = p.a.digit;
-    ChainRecord rec(ctx.表13, t);
+    ChainRecord rec(ctx.表13);
     rec.add(p.r1);
     rec.add(p.r2);
     rec.clearLabels();

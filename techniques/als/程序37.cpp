@@ -14,7 +14,7 @@ struct Chain {
 
 bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
     const int z = ch.a.digit, x = ch.b.digit, y = ch.c.digit, w = ch.w;
-    ChainRecord rec(ctx.表13, t);
+    ChainRecord rec(ctx.表13);
     rec.add(ch.r1);
     rec.add(ch.r2);
     rec.add(ch.q);

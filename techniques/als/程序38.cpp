@@ -13,9 +13,9 @@ struct Chain {
     End n, d;
 };
 
-bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
+bool record(RunContext& ctx, const Chain& ch) {
     const int z = ch.a.digit, x = ch.b.digit;
-    ChainRecord rec(ctx.表13, t);
+    ChainRecord rec(ctx.表13);
     rec.add(ch.r1);
     rec.add(ch.q1);
     rec.add(ch.q2);
@@ -78,7 +78,7 @@ void 程序38(RunContext& ctx) {
                             if ((rl.memberSet & first).any() || rl.memberSet.test(q1) || rl.memberSet.test(q2) ||
                                 d.digit != a.digit)
                                 return false;
-                            return record(ctx, t, Chain{r1, rl, a, b, q1, w, q2, v, near, d});
+                            return record(ctx, Chain{r1, rl, a, b, q1, w, q2, v, near, d});
                         });
                     if (found) return true;
                 }

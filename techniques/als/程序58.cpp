@@ -10,9 +10,9 @@ struct Chain {
     End a, b, bw, c, cv, d;
 };
 
-bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
+bool record(RunContext& ctx, const Chain& ch) {
     const int z = ch.a.digit;
-    ChainRecord rec(ctx.表13, t);
+    ChainRecord rec(ctx.表13);
     rec.add(ch.r1);
     rec.add(ch.r2);
     rec.add(ch.r3);
@@ -69,7 +69,7 @@ void 程序58(RunContext& ctx) {
             return switchesAt(t, c, ce.digit, [&](const End& cv, const Relation& r3) {
                 const int d = farEnd(t, r3, cv.digit, earlier | ~seenC);
                 if (d < 0 || (r3.memberSet & others).any() || t.digit(d, r3.kind, r3.slot) != a.digit) return false;
-                return record(ctx, t, Chain{r1, r2, r3, a, b, bw, ce, cv, endOf(t, r3, d)});
+                return record(ctx, Chain{r1, r2, r3, a, b, bw, ce, cv, endOf(t, r3, d)});
             });
         });
     });
