@@ -19,7 +19,7 @@ struct LinkCase {
 }  // namespace
 
 // The field values after a build, on every cell of the board.
-TEST(LinkTable, BuildsPairsAndThreePlaceLinks) {
+TEST(ConjugateLinkTable, BuildsPairsAndThreePlaceLinks) {
     const LinkCase cases[] = {
         {"row pair", [](Board& b) { b.places(1, 2, 1, {11, 15}); }, 2, 1, {11, 15}, 1, false},
         {"column pair", [](Board& b) { b.places(3, 3, 1, {21, 71}); }, 3, 3, {21, 71}, 1, false},

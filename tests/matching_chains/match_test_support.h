@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/engine.h"
 #include "tests/support/fixtures.h"
@@ -92,10 +93,11 @@ struct Board {
     Cell& at(int id) { return t().byId(id); }
 };
 
-inline std::string ids(std::initializer_list<int> cells) {
+inline std::string chainText(const std::vector<int>& cells) {
     std::string s;
     for (int id : cells) s += idText(id);
     return s;
 }
+inline std::string ids(std::initializer_list<int> cells) { return chainText(cells); }
 
 }  // namespace match_test
