@@ -125,6 +125,21 @@ bool runRow(Engine& engine, const std::string& 程序名, bool hasArgs, int 附1
     return successTest(table);
 }
 
+std::vector<std::string> techniqueRowProblems(const std::vector<TechniqueRow>& rows) {
+    std::vector<std::string> out;
+    for (const TechniqueRow& row : rows) {
+        const RegisteredProgram* program = findProgram(row.程序名);
+        if (!program || row.序 < 4) continue;
+        std::optional<std::string> why;
+        if (program->args == Args::Required && row.附2 == 0)
+            why = "缺少参数";
+        else if (program->checkRow && program->args == Args::Required)
+            why = program->checkRow(row.附1, row.附2);
+        if (why) out.push_back("序 " + std::to_string(row.序) + " " + trimRight(row.程序名) + ": " + *why);
+    }
+    return out;
+}
+
 WalkResult techniqueWalk(Engine& engine, const std::vector<TechniqueRow>& rows,
                          const std::function<void(const TechniqueRow&)>& beforeRow) {
     WalkResult result;

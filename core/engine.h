@@ -60,6 +60,10 @@ struct ProtocolSnapshot {
 // The checks themselves, on the table before and after one run.
 std::vector<std::string> protocolViolations(const ProtocolSnapshot& before, const CellTable& after);
 
+// Rows the walk would skip for a fault of their own: a program that needs arguments and
+// gets none, or arguments its program rejects. One text per row ("序 N 程序名: why").
+std::vector<std::string> techniqueRowProblems(const std::vector<TechniqueRow>& rows);
+
 struct WalkResult {
     bool step = false;
     const TechniqueRow* row = nullptr;  // the row that made the step

@@ -15,18 +15,17 @@ struct Click {
 void shadeCausesOfFirst(Click& k, int n) {
     Cell* first = k.t.first([n](const Cell& c) { return holds(c.f[n]); });
     if (!first) return;
-    std::vector<int> digits = digitsIn(first->f[n]);
-    if (digits.empty()) return;
-    for (int id : cellIds(first->d[digits[0]])) {
-        if (k.t.byId(id).c0 == 0) {
-            for (int d = 1; d <= 9; ++d) {
-                const std::string name = candidateLabel(id, d);
-                if (hasCaption(k.b, name)) k.b.setBackground(name, colour::relatedCandidateShade);
+    for (int x : digitsIn(first->f[n]))
+        for (int id : cellIds(first->d[x])) {
+            if (k.t.byId(id).c0 == 0) {
+                for (int d = 1; d <= 9; ++d) {
+                    const std::string name = candidateLabel(id, d);
+                    if (hasCaption(k.b, name)) k.b.setBackground(name, colour::relatedCandidateShade);
+                }
+            } else {
+                k.b.setForeground(cellLabel(id), colour::relatedCell);
             }
-        } else {
-            k.b.setForeground(cellLabel(id), colour::relatedCell);
         }
-    }
 }
 
 // Kinds 17 and 18: the causes of one cell's digits in slot n; returns labels painted.

@@ -178,14 +178,14 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
         for (int n = 1; n <= 10; ++n) {
             Cell* first = t.first([n](const Cell& c) { return holds(c.f[n]); });
             if (!first) break;
-            std::vector<int> digits = digitsIn(first->f[n]);
-            if (digits.empty()) continue;
-            for (int id : cellIds(first->d[digits[0]])) {
-                if (t.byId(id).c0 == 0)
-                    shadeCandidates(b, id);
-                else
-                    b.setForeground(cellLabel(id), colour::relatedCell);
-            }
+            // One digit per slot, but a last slot that collected several holds each.
+            for (int x : digitsIn(first->f[n]))
+                for (int id : cellIds(first->d[x])) {
+                    if (t.byId(id).c0 == 0)
+                        shadeCandidates(b, id);
+                    else
+                        b.setForeground(cellLabel(id), colour::relatedCell);
+                }
         }
     } else if (kind == 16) {
         for (Cell& c : t.rec) {

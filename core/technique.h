@@ -3,6 +3,7 @@
 // through which the step driver finds a program by its exact 程序名.
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,14 +59,19 @@ using TechniqueProgram = void (*)(RunContext&);
 
 enum class Args { None, Required };
 
+// Checks a row's arguments for a program that takes them: the reason it cannot run, or
+// nullopt when the row is fine.
+using RowCheck = std::optional<std::string> (*)(int 附1, int 附2);
+
 struct RegisteredProgram {
     std::string name;
     TechniqueProgram run = nullptr;
     Args args = Args::None;
+    RowCheck checkRow = nullptr;
 };
 
 // Registers a program under its exact name; returns true (for static registration).
-bool registerProgram(std::string_view name, TechniqueProgram run, Args args = Args::None);
+bool registerProgram(std::string_view name, TechniqueProgram run, Args args = Args::None, RowCheck check = nullptr);
 // Finds a program by name, trailing blanks ignored; nullptr when none is registered.
 const RegisteredProgram* findProgram(std::string_view name);
 // Removes a registration (tests register fakes under real names).
@@ -76,3 +82,6 @@ void unregisterProgram(std::string_view name);
 // Registers technique program `fn` under its own name, e.g. REGISTER_PROGRAM(程序14, Args::None).
 #define REGISTER_PROGRAM(fn, args) \
     [[maybe_unused]] static const bool SUDOKU_CONCAT(registered_, fn) = registerProgram(#fn, &fn, args)
+// The same for a program whose rows' arguments are checked when the table is read.
+#define REGISTER_PROGRAM_CHECKED(fn, args, check) \
+    [[maybe_unused]] static const bool SUDOKU_CONCAT(registered_, fn) = registerProgram(#fn, &fn, args, check)

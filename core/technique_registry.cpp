@@ -7,9 +7,9 @@ std::map<std::string, RegisteredProgram, std::less<>>& registry() {
 }
 }  // namespace
 
-bool registerProgram(std::string_view name, TechniqueProgram run, Args args) {
+bool registerProgram(std::string_view name, TechniqueProgram run, Args args, RowCheck check) {
     std::string key = trimRight(name);
-    registry()[key] = RegisteredProgram{key, run, args};
+    registry()[key] = RegisteredProgram{key, run, args, check};
     return true;
 }
 

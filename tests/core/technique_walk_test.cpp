@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
+#include "data/seed_data.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -235,5 +236,24 @@ INSTANTIATE_TEST_SUITE_P(Rules, Guard,
                                            GuardCase{"unremoved", recordsUnremoved, "did not remove"},
                                            GuardCase{"overwrite", overwritesLastSlot, "removed 2 without recording"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(RowProblems, ShippedRowsAreSoundAndBadFishRowsAreNamed) {
+    EXPECT_TRUE(techniqueRowProblems(seedTechniqueRows()).empty());
+    TechniqueRow bad;
+    bad.序 = 40;
+    bad.程序名 = "程序73";
+    bad.关 = 1;
+    bad.附1 = 76;
+    bad.附2 = 0;
+    TechniqueRow wrongSize = bad;
+    wrongSize.附2 = 9;
+    auto problems = techniqueRowProblems({bad, wrongSize});
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].rfind("序 40 程序73", 0), 0u);
+}
 
 }  // namespace
