@@ -77,17 +77,7 @@ void showRestoredStep(Board& b, CellTable& t) {
     }
     if (first->c0 > 0 && first->b[1] == 1 && first->ap2 == 3) {
         showPlacement(b, t, *first);
-        const int d = first->c0;
-        for (int id : unitCells(first->b[7], first->b[6])) {
-            const Cell& c = t.byId(id);
-            if (c.c0 != 0) continue;
-            b.setBackground(candidateLabel(id, d), colour::unitMark);
-            std::vector<int> causes = cellIds(c.d[d]);
-            if (causes.size() == 1)
-                b.setForeground(cellLabel(causes[0]), colour::relatedCell);
-            else
-                for (int cause : causes) b.setBackground(candidateLabel(cause, d), colour::relatedCandidateShade);
-        }
+        paintHiddenSingleUnit(b, t, first->c0, first->b[7], first->b[6]);
         return;
     }
     const int kind = first->ap1;

@@ -123,9 +123,7 @@ void paintNakedSingle(Board& b, CellTable& t, const Cell& placed) {
     b.setCaption("Label105", "唯一数");
 }
 
-void paintHiddenSingle(Board& b, CellTable& t, const Cell& placed, int kind, int unit) {
-    const int d = placed.c0;
-    showPlaced(b, placed);
+void paintHiddenSingleUnit(Board& b, const CellTable& t, int d, int kind, int unit) {
     for (int id : unitCells(kind, unit)) {
         const Cell& c = t.byId(id);
         if (c.c0 != 0) continue;
@@ -136,6 +134,12 @@ void paintHiddenSingle(Board& b, CellTable& t, const Cell& placed, int kind, int
         else
             for (int cause : causes) b.setBackground(candidateLabel(cause, d), colour::relatedCandidateShade);
     }
+}
+
+void paintHiddenSingle(Board& b, CellTable& t, const Cell& placed, int kind, int unit) {
+    const int d = placed.c0;
+    showPlaced(b, placed);
+    paintHiddenSingleUnit(b, t, d, kind, unit);
     const std::string digit(1, static_cast<char>('0' + d));
     b.setCaption("Label103", "已摒除数");
     b.setCaption("Label105", "唯余数");

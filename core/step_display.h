@@ -22,6 +22,9 @@ void clearRouteIndicator(Board& board);
 void paintPropagation(Board& board, CellTable& table, const Cell& source, int d, int startCount, int zc17);
 void paintNakedSingle(Board& board, CellTable& table, const Cell& placed);
 void paintHiddenSingle(Board& board, CellTable& table, const Cell& placed, int kind, int unit);
+// The unit part of a hidden single: the placed digit's label in the unit's empty cells on
+// the unit mark, and their cause lists.
+void paintHiddenSingleUnit(Board& board, const CellTable& table, int d, int kind, int unit);
 // Pattern cells (c4 = 1) and cells whose digit is asked for (c9 = 1).
 void paintTechniqueStep(Board& board, CellTable& table);
 
