@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the matching-chain searches: cell sets over the 81 records, the
+// Shared code of the matching-chain searches: cell sets over the 81 records, the
 // conjugate-link table (with or without three-place links), the marks and visit flags a
 // search keeps while it runs, live candidate sets and chain labels.
 //
