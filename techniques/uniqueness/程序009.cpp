@@ -73,11 +73,16 @@ void 程序009(RunContext& ctx) {
     v.cb22 = static_cast<int>(byClass[2].size());
     v.cb23 = static_cast<int>(byClass[3].size());
 
+    // The stage is chosen by the pivot's size and the class sizes.
     const int n = pivot.candidateCount();
-    if (n == 2 && v.cb21 == 0 && v.cb22 == 2) tryStage(v, byClass[2], 1);
-    if (n == 3 && v.cb21 == 1) tryStage(v, byClass[1], 1);
-    if (n == 3 && v.cb21 == 0 && v.cb22 == 1 && v.cb23 == 1) tryStage(v, {byClass[2][0], byClass[3][0]}, 2);
-    tryStage(v, all, 3);
+    if (n == 2 && v.cb21 == 0 && v.cb22 == 2)
+        tryStage(v, byClass[2], 1);
+    else if (n == 3 && v.cb21 == 1)
+        tryStage(v, byClass[1], 1);
+    else if (n == 3 && v.cb21 == 0 && v.cb22 == 1 && v.cb23 == 1)
+        tryStage(v, {byClass[2][0], byClass[3][0]}, 2);
+    else
+        tryStage(v, all, 3);
 }
 
 REGISTER_PROGRAM(程序009, Args::None);

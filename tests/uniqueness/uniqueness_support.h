@@ -1,11 +1,13 @@
 #pragma once
 // Helpers shared by the uniqueness tests.
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/engine.h"
+#include "core/placement.h"
 #include "tests/support/fixtures.h"
 
 // A board whose listed cells are empty with these candidates; every other cell is filled
@@ -22,30 +24,39 @@ inline void sparseBoard(Engine& engine, const std::vector<std::pair<int, std::st
 }
 
 // Every result field a technique wrote, one line per cell in cell order
-// ("16 f1=59 e1=12 d5=... c7=... c8=..."), and a last line "b5:" with the marked cells.
-inline std::vector<std::string> results(const CellTable& table) {
+// ("16 f1=59 e1=12 d5=... c7=... c8=..."), and a last line "b5:" with the marked cells
+// unless `marks` is false.
+inline std::vector<std::string> results(const CellTable& table, bool marks = true) {
     std::vector<std::string> out;
-    std::string marks = "b5:";
+    std::string marked = "b5:";
     for (const Cell& c : table.rec) {
         std::string s;
+        auto field = [&s](const char* name, int n, const std::string& value) {
+            s += ' ';
+            s += name;
+            s += std::to_string(n);
+            s += '=';
+            s += value;
+        };
         for (int n = 1; n <= 15; ++n)
-            if (!c.f[n].empty()) s += " f" + std::to_string(n) + "=" + c.f[n];
+            if (!c.f[n].empty()) field("f", n, c.f[n]);
         for (int n = 1; n <= 15; ++n)
-            if (!c.e[n].empty()) s += " e" + std::to_string(n) + "=" + c.e[n];
+            if (!c.e[n].empty()) field("e", n, c.e[n]);
         for (int d = 1; d <= 9; ++d)
-            if (!c.d[d].empty()) s += " d" + std::to_string(d) + "=" + c.d[d];
-        if (!c.c7.empty()) s += " c7=" + c.c7;
-        if (!c.c8.empty()) s += " c8=" + c.c8;
+            if (!c.d[d].empty()) field("d", d, c.d[d]);
+        if (c.c4 != 0) field("c", 4, std::to_string(c.c4));
+        if (!c.c7.empty()) field("c", 7, c.c7);
+        if (!c.c8.empty()) field("c", 8, c.c8);
         if (!s.empty()) out.push_back(std::to_string(c.a0) + s);
-        if (c.b[5] == 1) marks += " " + std::to_string(c.a0);
+        if (c.b[5] == 1) {
+            marked += ' ';
+            marked += std::to_string(c.a0);
+        }
     }
-    out.push_back(marks);
+    if (marks) out.push_back(marked);
     return out;
 }
 
-#include <random>
-
-#include "core/placement.h"
 
 // The uniqueness technique programs that the technique table runs.
 inline const std::vector<std::string>& uniquenessPrograms() {
@@ -109,4 +120,13 @@ inline std::vector<std::string> checkRun(const Engine& state, const std::string&
                           std::to_string(solution[recordOf(c.a0)]));
     if (e.表13.hasFilter()) out.push_back("left a filter");
     return out;
+}
+
+// A solving state: 81 tokens as candidateBoard reads them; a filled cell is a given where
+// `givens` (81 characters) shows a digit, otherwise a digit placed while solving.
+inline void stateBoard(Engine& e, const std::string& givens, const std::string& tokens) {
+    candidateBoard(e, tokens, false);
+    const Grid g = gridOf(givens);
+    for (int k = 0; k < 81; ++k)
+        if (g[k]) e.表13.rec[k].d0 = 1;
 }
