@@ -818,6 +818,8 @@ void MainWindow::splashTick() {
 void MainWindow::exitApplication() {
     if (exited_) return;
     exited_ = true;
+    // A keyboard cell writes its edit when it loses the focus: that comes before the blank.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     session_.shutDown();
     for (int n = 2; n <= 5; ++n) form(n)->hide();
     hide();

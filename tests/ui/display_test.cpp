@@ -4,6 +4,7 @@
 
 #include "core/board.h"
 #include "core/driver_common.h"
+#include "core/placement.h"
 #include "core/step_display.h"
 #include "tests/support/fixtures.h"
 #include "window_fixture.h"
@@ -148,12 +149,33 @@ TEST_F(Display, WrongEliminationAgainstTheStoredSolution) {
     EXPECT_EQ(board().caption("Form2.Label2"), " 可关闭本程序（备注有说明）再试试看。");
     EXPECT_EQ(board().foreground("Form2.Label2"), colour::messageError);
 
+    // 解 = 0: the digits still in the solution fields are no solution.
     hideMessage(board());
-    s().db().clearSolution();
+    sqlExec("UPDATE 表21 SET 解 = 0 WHERE aa1 = '*'");
+    ASSERT_EQ(sqlInt("SELECT x11 FROM 表21 WHERE aa1 = '*'"), 2);
     scriptStep(false);
     EXPECT_FALSE(show(17, 0).wrongElimination);
     EXPECT_EQ(board().background("Label112"), colour::eliminatedBack);
     EXPECT_FALSE(board().visible("Form2"));
+}
+
+// A hidden single's unit mark goes onto candidate labels that stay hidden.
+TEST_F(Display, HiddenSingleUnitMarkStaysInvisible) {
+    clickButton(3);
+    // Only cell 11 can hold 1 in row 1.
+    std::string tokens = "[12] [23] [23] [2345] [2345] [2345] [2345] [2345] [2345] ";
+    for (int r = 2; r <= 9; ++r) tokens += ". . . . . . . . . ";
+    candidateBoard(s().engine(), tokens);
+    candidateRefresh(board(), table());
+    Cell& placed = table().byId(11);
+    placeSingle(placed, 1);
+    paintHiddenSingle(board(), table(), placed, 2, 1);
+    for (int id : {12, 13, 19}) {
+        EXPECT_FALSE(board().visible(candidateLabel(id, 1)));
+        EXPECT_EQ(board().background(candidateLabel(id, 1)), colour::unitMark);
+    }
+    EXPECT_EQ(board().caption("Label11"), "1");
+    EXPECT_EQ(board().foreground("Label11"), colour::placedDigit);
 }
 
 // A linked digit gone from a grouped node (c4 = 2) shades the node's remaining candidates.

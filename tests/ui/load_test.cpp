@@ -253,6 +253,21 @@ TEST_F(Load, PreviousAndNextStopAtTheEnds) {
     EXPECT_EQ(board().caption("Label10"), std::to_string(all.back().编号));
 }
 
+// A digit placed by mouse and not yet taken in lives only in its cell label: the next
+// redraw removes it.
+TEST_F(Load, BoardOnlyDigitGoesAtTheNextRedraw) {
+    addCurrent(kSeventeen, 0);
+    clickButton(7);
+    w().switchMouseInputOn(w().inputTableTarget());
+    ASSERT_TRUE(board().visible("Label115"));
+    clickAt(candidateCentre(11, 5));
+    EXPECT_EQ(board().caption("Label11"), "5");
+    clickButton(13);  // the last record: the same puzzle again
+    EXPECT_EQ(board().caption("Label11"), " ");
+    EXPECT_TRUE(board().visible("Label115"));
+    EXPECT_EQ(s().engine().表13.byId(11).c0, 0);
+}
+
 TEST_F(Load, EmptyBankGivesAnEmptyBoard) {
     sqlExec("DELETE FROM 表21");
     midSolve();
