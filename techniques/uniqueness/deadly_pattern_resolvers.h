@@ -76,5 +76,8 @@ void setRoof(DeadlyPattern& p, int k, const Cell& c, IsExtra&& isExtra) {
 // else configuration 3.
 void setTwoRoofConfiguration(DeadlyPattern& p);
 
+// True for a cell id 11..99 with row and column 1..9.
+inline bool validCellId(int id) { return id / 10 >= 1 && id / 10 <= 9 && id % 10 >= 1 && id % 10 <= 9; }
+
 // Appends a two-character cell id to a pattern list.
 inline void appendId(std::string& list, int id) { list += idText(id); }

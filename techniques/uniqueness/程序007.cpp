@@ -70,6 +70,7 @@ bool holdsExactly(const Cell& c, std::initializer_list<int> digits) {
 
 void 程序007(RunContext& ctx, DeadlyPattern& p) {
     CellTable& t = ctx.表13;
+    if (!validCellId(p.cv54) || !validCellId(p.cv64)) return;  // two roofs or nothing to resolve
     if (p.cm1 == 3) {
         acrossBoxes(ctx, p);
         return;

@@ -152,10 +152,10 @@ void typeFour(RunContext& ctx, DeadlyPattern& p) {
 
 void 程序008(RunContext& ctx, DeadlyPattern& p) {
     if (p.cm1 == 1) {
-        typeOne(ctx, p);
+        if (validCellId(p.cv55 == 7 ? p.cv64 : p.cv54)) typeOne(ctx, p);
         return;
     }
-    if (p.cm1 != 2) return;
+    if (p.cm1 != 2 || !validCellId(p.cv54) || !validCellId(p.cv64)) return;
     typeThree(ctx, p);
     if (p.vc50 < 30) typeFour(ctx, p);
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "techniques/uniqueness/deadly_pattern_resolvers.h"
 #include "techniques/uniqueness/unit_scan.h"
 
 namespace {
@@ -48,9 +49,9 @@ void 程序009(RunContext& ctx) {
         c.b[8] = c.b[9] = 0;
         c.c5.clear();
     }
-    const Cell& pivot = t.byId(v.vc94);
     const int unit = v.vc98 == 1 ? v.vc91 : v.vc98 == 2 ? v.vc92 : v.vc93;
-    if (v.vc98 < 1 || v.vc98 > 3 || unit < 1 || unit > 9 || v.vc95 < 1 || v.vc95 > 9) return;
+    if (!validCellId(v.vc94) || v.vc98 < 1 || v.vc98 > 3 || unit < 1 || unit > 9 || v.vc95 < 1 || v.vc95 > 9) return;
+    const Cell& pivot = t.byId(v.vc94);
     for (int d = 1; d <= 9; ++d) {
         if (!pivot.has(d) || d == v.vc90) continue;
         for (int id : unitCells(v.vc98, unit)) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "techniques/uniqueness/pivot_classification.h"
 #include "tests/uniqueness/uniqueness_support.h"
 
@@ -82,6 +84,19 @@ TEST(PivotClassification, NoSetOfOneDigitMoreThanCells) {
     expectMarks(e.表13, {{11, 2, 2}, {12, 2, 3}, {13, 2, 3}});
     EXPECT_EQ(v.vc99, 0);
     EXPECT_TRUE(v.vc8.empty());
+}
+
+TEST(PivotClassification, InputsOutsideTheBoardRecordNothing) {
+    Engine e;
+    sparseBoard(e, {{11, "123"}, {12, "1245"}});
+    const Engine before = e;
+    RunContext ctx = e.context();
+    for (auto [id, kind, digit] : {std::tuple{0, 2, 1}, std::tuple{11, 4, 1}, std::tuple{11, 2, 0}}) {
+        PivotVariables& v = setPivot(ctx, id, kind, 3, digit, 1);
+        程序009(ctx);
+        EXPECT_EQ(v.vc99, 0);
+        EXPECT_EQ(e.表13.rec, before.表13.rec);
+    }
 }
 
 }  // namespace
