@@ -363,13 +363,13 @@ void MainWindow::buildPanels() {
 }
 
 void MainWindow::buildButtons() {
-    struct Spec {
+    struct Layout {
         int n;
         const char* caption;
         int left, top, width;
     };
     const int w = 114;
-    const Spec specs[] = {
+    const Layout layout[] = {
         {5, "解题教学", 706, 494, w},     {19, "简单速解", 826, 494, w},   {8, "技巧分解", 946, 494, w},
         {9, "回看过程", 1066, 494, w},    {6, "人工解题", 706, 536, w},    {20, "查询题解", 826, 536, w},
         {16, "残局保存", 946, 536, w},    {10, "打开修改", 1066, 536, w},  {11, "选择数独题", 752, 578, 104},
@@ -378,7 +378,7 @@ void MainWindow::buildButtons() {
         {17, "解题排序", 1066, 620, w},   {18, "排序(2)", 706, 662, w},    {2, "备注说明", 826, 662, w},
         {4, "退　出", 946, 662, w},
     };
-    for (const Spec& s : specs) {
+    for (const Layout& s : layout) {
         auto* b = new QPushButton(s.caption, this);
         b->setObjectName(geo::buttonName(s.n));
         b->setGeometry(s.left, s.top, s.width, 36);
