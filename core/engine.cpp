@@ -9,7 +9,8 @@ GuardReport& guard() {
 }
 }  // namespace
 
-Engine::Engine(const Engine& other) : 表13(other.表13), ty1(other.ty1), ty2(other.ty2), vars(other.vars) {
+Engine::Engine(const Engine& other)
+    : 表13(other.表13), ty1(other.ty1), ty2(other.ty2), vars(other.vars), storedSolution(other.storedSolution) {
     invalidateRelationCache();
 }
 
@@ -19,6 +20,7 @@ Engine& Engine::operator=(const Engine& other) {
     ty2 = other.ty2;
     scratch = other.scratch;
     vars = other.vars;
+    storedSolution = other.storedSolution;
     invalidateRelationCache();
     return *this;
 }
@@ -39,7 +41,8 @@ void Engine::load(const std::optional<Grid>& givens) {
 }
 
 RunContext Engine::context(bool hasArgs, int 附1, int 附2) {
-    return RunContext{表13, hasArgs, 附1, 附2, 1, ty1, ty2, scratch, vars.zc1, vars.zc2};
+    const Grid* solution = storedSolution ? &*storedSolution : nullptr;
+    return RunContext{表13, hasArgs, 附1, 附2, 1, ty1, ty2, scratch, vars.zc1, vars.zc2, solution};
 }
 
 void clearResultFields(CellTable& table) {

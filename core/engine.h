@@ -22,6 +22,8 @@ struct Engine {
     std::vector<Cell> ty1, ty2;
     ScratchStore scratch;
     SharedVars vars;
+    // The stored solution of the current puzzle, when it has one; runs see it read-only.
+    std::optional<Grid> storedSolution;
 
     // 程序10 on the givens (none: an empty board); the relation cache becomes stale.
     void construct(const std::optional<Grid>& givens);

@@ -169,6 +169,7 @@ StepResult teachingStep(DriverEnv& env) {
         } else {
             // 9. Technique step.
             b.setEnabled("Command19", false);
+            e.storedSolution = solution;
             const std::vector<TechniqueRow>& rows = env.db.techniqueRows();
             WalkResult walk = techniqueWalk(e, rows, [&](const TechniqueRow& row) {
                 const std::string nn = orderNumber(row.序);

@@ -50,6 +50,8 @@ struct RunContext {
     ScratchStore& scratch;       // 表15, 表11, 表12 and other family tables
     int& zc1;                    // ALS relation cache key
     int& zc2;
+    // The stored solution of the current puzzle, read-only; null when it has none.
+    const Grid* storedSolution = nullptr;
 
     template <class T>
     T& table() { return scratch.get<T>(); }
