@@ -1,0 +1,96 @@
+// Every program of this family on candidate states reached from the puzzle pool and on
+// planted-solution states: no solution digit is ever eliminated and the call protocol holds.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/placement.h"
+#include "data/seed_data.h"
+#include "tests/uniqueness/uniqueness_support.h"
+#include "tests/uniqueness2/uniqueness2_support.h"
+
+namespace {
+
+struct Tally {
+    std::map<std::string, int> fired;
+    int states = 0;
+    void print() const {
+        for (const auto& [program, n] : fired) std::printf("%s fired on %d of %d states\n", program.c_str(), n, states);
+    }
+};
+
+// A single that the driver would take first; the two-digit breaker, a tie-break on boards
+// with several completions, is then not checked.
+bool singlePending(const Engine& state) {
+    Engine e = state;
+    for (Cell& c : e.表13.rec) c.b[6] = c.b[7] = 0;
+    return 程序12(e.表13) || 程序13(e.表13);
+}
+
+void checkAll(const Engine& state, const Grid& solution, const std::string& where, Tally& tally) {
+    ++tally.states;
+    const bool single = singlePending(state);
+    for (const std::string& program : secondUniquenessPrograms()) {
+        if (single && program == "程序92") continue;
+        bool fired = false;
+        for (const std::string& v : checkRun(state, program, solution, &fired))
+            ADD_FAILURE() << program << " on " << where << ": " << v;
+        tally.fired[program] += fired;
+    }
+}
+
+// Solves each pool puzzle with the singles, the basic techniques and `rows`, checking every
+// program of the family on every state on the way.
+void sweepPool(const std::vector<TechniqueRow>& rows, Tally& tally) {
+    for (const PoolPuzzle& pp : puzzlePool()) {
+        const Grid solution = gridOf(pp.solution);
+        Engine e;
+        loadBoard(e, pp.puzzle);
+        for (int n = 0; n < 400 && holdsSolution(e.表13, solution); ++n) {
+            CellTable& t = e.表13;
+            if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
+                程序11(t, *p);
+                p->b[1] = 3;
+                continue;
+            }
+            if (t.count([](const Cell& c) { return c.c0 == 0; }) == 0) break;
+            checkAll(e, solution, pp.puzzle + " step " + std::to_string(n), tally);
+            for (Cell& c : t.rec) c.b[6] = c.b[7] = 0;
+            if (程序12(t) || 程序13(t)) continue;
+            if (!techniqueWalk(e, rows).step) break;
+        }
+    }
+}
+
+TEST(SecondUniquenessSoundness, StatesReachedWithTheShippedTable) {
+    Tally tally;
+    sweepPool(seedTechniqueRows(), tally);
+    tally.print();
+}
+
+TEST(SecondUniquenessSoundness, StatesReachedWithBasicStepsAndThisFamily) {
+    Tally tally;
+    sweepPool(basicRowsAndFamily(), tally);
+    tally.print();
+}
+
+TEST(SecondUniquenessSoundness, PlantedSolutionStates) {
+    std::mt19937 rng(11);
+    Tally tally;
+    const double thins[] = {0.5, 0.7, 0.85, 0.95};
+    const double places[] = {0.2, 0.5};
+    for (const PoolPuzzle& pp : puzzlePool()) {
+        const Grid givens = gridOf(pp.puzzle), solution = gridOf(pp.solution);
+        for (double thin : thins)
+            for (double place : places)
+                for (int round = 0; round < 3; ++round) {
+                    Engine e;
+                    plantedState(e, givens, solution, rng, place, thin);
+                    checkAll(e, solution, pp.puzzle + " planted", tally);
+                }
+    }
+    tally.print();
+}
+
+}  // namespace
