@@ -1,10 +1,12 @@
 #pragma once
 // Building blocks of the chain searches: scratch marks, unit look-ups in the table's
-// controlling order, the conjugate-pair frame over rows and columns, and the digit
-// switch step (leave a cell on another digit along that digit's conjugate link).
+// controlling order, the conjugate-pair frame over rows and columns with both
+// orientations of a pair, the X-Chain level marks, and the digit switch step (leave a
+// cell on another digit along that digit's conjugate link).
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/unit_totals.h"
 #include "techniques/chains/chain_end_checks.h"
@@ -92,6 +94,37 @@ bool forEachLinePair(CellTable& t, OnPass&& onPass, SkipLine&& skipLine, Fn&& fn
     return false;
 }
 inline bool noLineSkipped(const Cell&) { return false; }
+
+// Both orientations of a conjugate pair a, b of d: b7 is cleared on every cell, then for
+// (a, b) and (b, a) the first cell becomes the start on d, both get b7, the chain string
+// is the pair, and fn(start, second) searches on. Returns true as soon as fn does.
+template <class Fn>
+bool eachOrientation(CellTable& t, ChainVars& v, int d, Cell& a, Cell& b, std::string& chain, Fn&& fn) {
+    clearMark(t, B(7));
+    for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        v.setStart(*start, d);
+        start->b[7] = second->b[7] = 1;
+        chain = idText(start->a0) + idText(second->a0);
+        if (fn(*start, *second)) return true;
+    }
+    return false;
+}
+
+// Level marks of the X-Chain searches, levels 1..4: the weak-link cells tried at a level
+// and the conjugate partners found there.
+inline constexpr Mark kXTried[5] = {{}, B(6), B(5), B(4), B(3)};
+inline constexpr Mark kXPartner[5] = {{}, G(1), G(2), G(3), G(4)};
+
+// A cell that level L of an X-Chain may not use: on the start pair, tried at level L or
+// before, or a partner of an earlier level.
+inline bool xChainBarred(const Cell& c, int L) {
+    if (c.b[7]) return true;
+    for (int l = 1; l <= L; ++l)
+        if (kXTried[l].of(c)) return true;
+    for (int l = 1; l < L; ++l)
+        if (kXPartner[l].of(c)) return true;
+    return false;
+}
 
 // Switch step from the chain end E, entered on digit e: for every other digit x that E
 // still holds, ascending, with x's places in E's units counted once, and for the link

@@ -26,16 +26,11 @@ public:
             },
             noLineSkipped,
             [&](int d, Cell& a, Cell& b) {
-                clearMark(t_, B(7));
-                for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
-                    v_.setStart(*start, d);
-                    v_.cv14 = second->a0;
-                    start->b[7] = second->b[7] = 1;
-                    start->c6 = second->c6 = digits(d);
-                    chain = idText(start->a0) + idText(second->a0);
-                    if (leave(*second, d)) return true;
-                }
-                return false;
+                return eachOrientation(t_, v_, d, a, b, chain, [&](Cell& start, Cell& second) {
+                    v_.cv14 = second.a0;
+                    start.c6 = second.c6 = digits(d);
+                    return leave(second, d);
+                });
             });
     }
 

@@ -7,43 +7,31 @@ using namespace chains;
 
 namespace {
 
-constexpr Mark kTried[5] = {{}, B(6), B(5), B(4), B(3)};
-constexpr Mark kPartner[5] = {{}, G(1), G(2), G(3), G(4)};
-
 struct XChain {
     CellTable& t;
     ChainVars& v;
     int d = 0;
     std::string chain;
 
-    bool excluded(const Cell& c, int L) const {
-        if (c.b[7]) return true;
-        for (int l = 1; l <= L; ++l)
-            if (kTried[l].of(c)) return true;
-        for (int l = 1; l < L; ++l)
-            if (kPartner[l].of(c)) return true;
-        return false;
-    }
-
     bool level(int L, const Cell& end) {
-        while (Cell* w = t.first([&](const Cell& c) { return c.has(d) && sees(c, end) && !excluded(c, L); })) {
-            kTried[L].of(*w) = 1;
+        while (Cell* w = t.first([&](const Cell& c) { return c.has(d) && sees(c, end) && !xChainBarred(c, L); })) {
+            kXTried[L].of(*w) = 1;
             const size_t len = chain.size();
             chain += idText(w->a0);
             const UnitCounts counts(t, *w, d);
             for (int kind : kLinkKinds) {
-                clearMark(t, kPartner[L]);
+                clearMark(t, kXPartner[L]);
                 if (counts[kind] != 2) continue;
                 Cell* p = firstInUnit(t, kind, w->unit(kind),
-                                      [&](const Cell& c) { return c.has(d) && !excluded(c, L); });
+                                      [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); });
                 if (!p) continue;
-                kPartner[L].of(*p) = 1;
+                kXPartner[L].of(*p) = 1;
                 const size_t withW = chain.size();
                 chain += idText(p->a0);
                 v.beginEnd(*p, d, chain);
                 if (judgeEnd(t, v, kLoopCheck | kSameCheck)) return true;
                 if (L < 4) {
-                    clearMark(t, kTried[L + 1]);
+                    clearMark(t, kXTried[L + 1]);
                     if (level(L + 1, *p)) return true;
                 }
                 chain.resize(withW);
@@ -65,16 +53,11 @@ void 程序34(RunContext& ctx) {
     const bool stopped = forEachLinePair(
         t, [&](int) { clearLabels(t); }, noLineSkipped,
         [&](int d, Cell& a, Cell& b) {
-            clearMark(t, B(7));
             search.d = d;
-            for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
-                v.setStart(*start, d);
-                start->b[7] = second->b[7] = 1;
-                search.chain = idText(start->a0) + idText(second->a0);
+            return eachOrientation(t, v, d, a, b, search.chain, [&](Cell&, Cell& second) {
                 clearMark(t, B(6));
-                if (search.level(1, *second)) return true;
-            }
-            return false;
+                return search.level(1, second);
+            });
         });
     if (stopped) return;
     for (Cell& c : t.rec) {

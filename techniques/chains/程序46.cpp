@@ -48,15 +48,10 @@ void 程序46(RunContext& ctx) {
     const bool stopped = forEachLinePair(
         t, [&](int) { clearLabels(t); }, noLineSkipped,
         [&](int d, Cell& a, Cell& b) {
-            clearMark(t, B(7));
-            for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
-                v.setStart(*start, d);
-                start->b[7] = second->b[7] = 1;
-                start->c6 = second->c6 = digits(d);
-                search.chain = idText(start->a0) + idText(second->a0);
-                if (search.level(1, *second, d)) return true;
-            }
-            return false;
+            return eachOrientation(t, v, d, a, b, search.chain, [&](Cell& start, Cell& second) {
+                start.c6 = second.c6 = digits(d);
+                return search.level(1, second, d);
+            });
         });
     if (stopped) return;
     for (Cell& c : t.rec) {

@@ -67,15 +67,10 @@ void 程序53(RunContext& ctx) {
     forEachLinePair(
         t, [](int) {}, noLineSkipped,
         [&](int d, Cell& a, Cell& b) {
-            clearMark(t, B(7));
-            for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
-                v.setStart(*start, d);
-                start->b[7] = second->b[7] = 1;
-                start->c6 = second->c6 = digits(d);
-                search.chain = idText(start->a0) + idText(second->a0);
-                if (search.orientation(*second, d)) return true;
-            }
-            return false;
+            return eachOrientation(t, v, d, a, b, search.chain, [&](Cell& start, Cell& second) {
+                start.c6 = second.c6 = digits(d);
+                return search.orientation(second, d);
+            });
         });
 }
 

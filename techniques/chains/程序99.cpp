@@ -8,9 +8,6 @@ using namespace chains;
 
 namespace {
 
-constexpr Mark kTried[5] = {{}, B(6), B(5), B(4), B(3)};
-constexpr Mark kPartner[5] = {{}, G(1), G(2), G(3), G(4)};
-
 // Where the next level starts: a single end cell, or (groupBox > 0) anywhere in that box.
 struct ChainEnd {
     const Cell* cell = nullptr;
@@ -24,15 +21,6 @@ struct GroupedXChain {
     int d = 0;
     std::string chain;
 
-    bool excluded(const Cell& c, int L) const {
-        if (c.b[7]) return true;
-        for (int l = 1; l <= L; ++l)
-            if (kTried[l].of(c)) return true;
-        for (int l = 1; l < L; ++l)
-            if (kPartner[l].of(c)) return true;
-        return false;
-    }
-
     void judge(const Cell& end, int firstId, bool loop) {
         v.beginEnd(end, d, chain);
         v.vc04 = firstId;
@@ -45,25 +33,25 @@ struct GroupedXChain {
 
     void next(int L, const ChainEnd& end) {
         if (L < 4) {
-            clearMark(t, kTried[L + 1]);
+            clearMark(t, kXTried[L + 1]);
             level(L + 1, end);
         }
     }
 
     void level(int L, const ChainEnd& end) {
         auto reaches = [&](const Cell& c) { return end.groupBox ? c.c1 == end.groupBox : sees(c, *end.cell); };
-        while (Cell* w = t.first([&](const Cell& c) { return c.has(d) && reaches(c) && !excluded(c, L); })) {
-            kTried[L].of(*w) = 1;
+        while (Cell* w = t.first([&](const Cell& c) { return c.has(d) && reaches(c) && !xChainBarred(c, L); })) {
+            kXTried[L].of(*w) = 1;
             const size_t len = chain.size();
             chain += idText(w->a0);
             const UnitCounts counts(t, *w, d);
             for (int kind : kLinkKinds) {
-                clearMark(t, kPartner[L]);
-                auto free = [&](const Cell& c) { return c.has(d) && !excluded(c, L); };
+                clearMark(t, kXPartner[L]);
+                auto free = [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); };
                 if (counts[kind] == 2) {
                     Cell* p = firstInUnit(t, kind, w->unit(kind), free);
                     if (!p) continue;
-                    kPartner[L].of(*p) = 1;
+                    kXPartner[L].of(*p) = 1;
                     chain += idText(p->a0);
                     judge(*p, p->a0, p->c1 == v.cv11 || p->c2 == v.cv12 || p->c3 == v.cv13);
                     next(L, ChainEnd{p, 0});
@@ -79,7 +67,7 @@ struct GroupedXChain {
                         single = f1->c1 == w->c1 ? f2 : f1;
                     else if (!oneBox)
                         continue;
-                    kPartner[L].of(*f1) = kPartner[L].of(*f2) = 1;
+                    kXPartner[L].of(*f1) = kXPartner[L].of(*f2) = 1;
                     chain += idText(f1->a0) + idText(f2->a0);
                     for (int id : unitCells(kind, w->unit(kind)))
                         if (t.byId(id).has(d)) t.byId(id).c6 = digits(d);
@@ -106,17 +94,13 @@ void 程序99(RunContext& ctx) {
     forEachLinePair(
         t, [&](int) { clearLabels(t); }, noLineSkipped,
         [&](int d, Cell& a, Cell& b) {
-            clearMark(t, B(7));
             search.d = d;
-            for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
-                v.setStart(*start, d);
-                start->b[7] = second->b[7] = 1;
-                search.chain = idText(start->a0) + idText(second->a0);
+            return eachOrientation(t, v, d, a, b, search.chain, [&](Cell&, Cell& second) {
                 clearLabels(t);
                 clearMark(t, B(6));
-                search.level(1, ChainEnd{second, 0});
-            }
-            return false;
+                search.level(1, ChainEnd{&second, 0});
+                return false;
+            });
         });
     for (Cell& c : t.rec) {
         for (int k = 4; k <= 7; ++k) c.b[k] = 0;
