@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/cell_table.h"
 #include "core/unit_totals.h"
@@ -70,6 +71,28 @@ inline std::string ids(std::initializer_list<const Cell*> cells) {
     std::string s;
     for (const Cell* c : cells) s += idText(c->a0);
     return s;
+}
+
+// The pincer frame of the bivalue wings over the bivalue extract `ex`: each entry in turn
+// is the first pincer P and keeps b7 from then on; with x its lower digit and y its higher
+// one, then the other way round, b6 is cleared on the extract and every entry Q without
+// b7 or b6 for which fits(P, Q, x, y) holds gets b6 and goes to fn(P, Q, x, y). P and Q
+// are extract entries (their cells are t.byId(P.a0), t.byId(Q.a0)).
+template <class Fits, class Fn>
+void eachPincerPair(std::vector<Cell>& ex, Fits fits, Fn fn) {
+    for (size_t i = 0; i < ex.size(); ++i) {
+        ex[i].b[7] = 1;
+        const int lo = lowerDigit(ex[i]), hi = higherDigit(ex[i]);
+        for (int orientation = 0; orientation < 2; ++orientation) {
+            const int x = orientation == 0 ? lo : hi, y = orientation == 0 ? hi : lo;
+            for (Cell& e : ex) e.b[6] = 0;
+            for (Cell& q : ex) {
+                if (q.b[7] != 0 || q.b[6] != 0 || !fits(ex[i], q, x, y)) continue;
+                q.b[6] = 1;
+                fn(ex[i], q, x, y);
+            }
+        }
+    }
 }
 
 }  // namespace wing

@@ -72,21 +72,12 @@ void 程序43(RunContext& ctx) {
     for (Cell& c : t.rec) c.b[5] = c.b[6] = 0;
     makeCellExtract(ctx, 7);
     t.openAfresh();
-    std::vector<Cell>& ex = ctx.ty1;
-    for (size_t i = 0; i < ex.size(); ++i) {
-        ex[i].b[7] = 1;
-        const int lo = wing::lowerDigit(ex[i]), hi = wing::higherDigit(ex[i]);
-        for (int orientation = 0; orientation < 2; ++orientation) {
-            const int x = orientation == 0 ? lo : hi, y = orientation == 0 ? hi : lo;
-            for (Cell& e : ex) e.b[6] = 0;
-            for (Cell& q : ex) {
-                if (q.b[7] != 0 || q.b[6] != 0 || !q.has(x) || !q.has(y) || q.c2 == ex[i].c2 || q.c3 == ex[i].c3)
-                    continue;
-                q.b[6] = 1;
-                pair(t, ctx.vc40, t.byId(ex[i].a0), t.byId(q.a0), x, y);
-            }
-        }
-    }
+    wing::eachPincerPair(
+        ctx.ty1,
+        [](const Cell& p, const Cell& q, int x, int y) {
+            return q.has(x) && q.has(y) && q.c2 != p.c2 && q.c3 != p.c3;
+        },
+        [&](const Cell& p, const Cell& q, int x, int y) { pair(t, ctx.vc40, t.byId(p.a0), t.byId(q.a0), x, y); });
     ctx.ty1.clear();
     t.openAfresh();
 }

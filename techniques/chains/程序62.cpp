@@ -78,20 +78,11 @@ void 程序62(RunContext& ctx) {
     ctx.vc40 = 1;
     makeCellExtract(ctx, 7);
     t.openAfresh();
-    std::vector<Cell>& ex = ctx.ty1;
-    for (size_t i = 0; i < ex.size(); ++i) {
-        ex[i].b[7] = 1;
-        const int lo = wing::lowerDigit(ex[i]), hi = wing::higherDigit(ex[i]);
-        for (int orientation = 0; orientation < 2; ++orientation) {
-            const int x = orientation == 0 ? lo : hi, y = orientation == 0 ? hi : lo;
-            for (Cell& e : ex) e.b[6] = 0;
-            for (Cell& q : ex) {
-                if (q.b[7] != 0 || q.b[6] != 0 || !q.has(x) || q.has(y)) continue;
-                q.b[6] = 1;
-                secondPincer(ctx, t.byId(ex[i].a0), t.byId(q.a0), x, y, wing::otherDigit(q, x));
-            }
-        }
-    }
+    wing::eachPincerPair(
+        ctx.ty1, [](const Cell&, const Cell& q, int x, int y) { return q.has(x) && !q.has(y); },
+        [&](const Cell& p, const Cell& q, int x, int y) {
+            secondPincer(ctx, t.byId(p.a0), t.byId(q.a0), x, y, wing::otherDigit(q, x));
+        });
     ctx.ty1.clear();
     t.openAfresh();
 }
