@@ -1,6 +1,7 @@
 #pragma once
 // Links shared by the grouped chains: pair links, corner links and group nodes over the
-// table's controlling order, and the chain bookkeeping around the end checks.
+// table's controlling order, the conjugate-pair starts, and the chain bookkeeping around
+// the end checks.
 
 #include <string>
 #include <tuple>
@@ -15,6 +16,13 @@
 namespace grouped {
 
 inline std::string digitText(int d) { return std::string(1, static_cast<char>('0' + d)); }
+
+// Some mark b<from>..b<to> of the cell is set.
+inline bool markedB(const Cell& c, int from, int to) {
+    for (int k = from; k <= to; ++k)
+        if (c.b[k]) return true;
+    return false;
+}
 
 // Pair link on d from `from` through its unit of `kind`: the unit holds d in exactly two
 // cells (all counted); the linked cell is the first of the unit, in the controlling order,
@@ -63,6 +71,30 @@ inline void clearLabels(CellTable& t) {
 // The two places of x in line `line` of kind, in the controlling order.
 inline std::vector<Cell*> linePair(CellTable& t, int kind, int line, int x) {
     return firstTwo(t, [&](const Cell& c) { return c.unit(kind) == line && c.has(x); });
+}
+
+// The conjugate-pair starts: for the rows, then the columns, the table is opened afresh,
+// the labels are cleared and the line totals go to ctx.ty1 (which leaves the table in
+// that line order); for every line and every digit x whose total says two places, b7 is
+// cleared and the two live places go to tryPair(x, first, second). Returns true as soon
+// as tryPair does.
+template <class TryPair>
+bool eachLinePairStart(RunContext& ctx, TryPair&& tryPair) {
+    CellTable& t = ctx.表13;
+    for (int kind : {2, 3}) {
+        t.openAfresh();
+        clearLabels(t);
+        ctx.ty1 = unitTotals(t, kind);
+        for (int line = 1; line <= 9; ++line)
+            for (int x = 1; x <= 9; ++x) {
+                if (ctx.ty1[line - 1].a[x] != 7) continue;
+                wing::clearMark(t, 7);
+                std::vector<Cell*> p = linePair(t, kind, line, x);
+                if (p.size() < 2) continue;
+                if (tryPair(x, *p[0], *p[1])) return true;
+            }
+    }
+    return false;
 }
 
 }  // namespace grouped

@@ -8,6 +8,7 @@
 namespace {
 
 using grouped::digitText;
+using grouped::markedB;
 
 struct Search {
     CellTable& t;
@@ -119,16 +120,11 @@ struct Search {
             });
     }
 
-    static bool marked2to7(const Cell& c) {
-        for (int k = 2; k <= 7; ++k)
-            if (c.b[k]) return true;
-        return false;
-    }
-
     void fromNode6(Cell& n6, int z, const std::string& chain) {
         wing::clearMark(t, 2);
         wing::eachUnmarked(
-            t, wing::markB(2), [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !marked2to7(c) && sees(c, n6); },
+            t, wing::markB(2),
+            [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !markedB(c, 2, 7) && sees(c, n6); },
             [&](Cell& n7) {
                 const int w = wing::otherDigit(n7, z);
                 n7.c6 = digitText(z) + digitText(w);
@@ -142,7 +138,7 @@ struct Search {
     void fromNode7(Cell& n7, int w, const std::string& chain) {
         for (Cell& c : t.rec) c.g[1] = 0;
         wing::eachUnmarked(
-            t, wing::markG(1), [&](const Cell& c) { return c.has(w) && !marked2to7(c) && sees(c, n7); },
+            t, wing::markG(1), [&](const Cell& c) { return c.has(w) && !markedB(c, 2, 7) && sees(c, n7); },
             [&](Cell& n8) {
                 n8.c6 = digitText(w);
                 fromNode8(n8, n7, w, chain + idText(n8.a0));
@@ -212,22 +208,13 @@ void 程序54(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(54, "1-11-22-1", "打包分组(余1)", "英文名：D Nice  ", 0, 0, 0, 0);
-    for (int kind : {2, 3}) {
-        t.openAfresh();
-        grouped::clearLabels(t);
-        ctx.ty1 = unitTotals(t, kind);
-        for (int line = 1; line <= 9; ++line)
-            for (int x = 1; x <= 9; ++x) {
-                if (ctx.ty1[line - 1].a[x] != 7) continue;
-                wing::clearMark(t, 7);
-                std::vector<Cell*> p = grouped::linePair(t, kind, line, x);
-                if (p.size() < 2) continue;
-                Search s{t, v, x};
-                s.orientation(*p[0], *p[1]);
-                if (!s.stopped) s.orientation(*p[1], *p[0]);
-                if (s.stopped) return;
-            }
-    }
+    const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
+        Search s{t, v, x};
+        s.orientation(a, b);
+        if (!s.stopped) s.orientation(b, a);
+        return s.stopped;
+    });
+    if (stopped) return;
     ctx.ty1.clear();
     for (Cell& c : t.rec)
         for (int k = 3; k <= 7; ++k) c.b[k] = 0;

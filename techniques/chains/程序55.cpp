@@ -169,23 +169,14 @@ void 程序55(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(55, "11-11", "打包分组(全删)", "Grouped Nice Loop/AIC  2 ", 0, 0, 0, 0);
-    for (int kind : {2, 3}) {
-        t.openAfresh();
+    const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
         grouped::clearLabels(t);
-        ctx.ty1 = unitTotals(t, kind);
-        for (int line = 1; line <= 9; ++line)
-            for (int x = 1; x <= 9; ++x) {
-                if (ctx.ty1[line - 1].a[x] != 7) continue;
-                wing::clearMark(t, 7);
-                grouped::clearLabels(t);
-                std::vector<Cell*> p = grouped::linePair(t, kind, line, x);
-                if (p.size() < 2) continue;
-                Search s{t, v, x};
-                s.orientation(*p[0], *p[1]);
-                if (!s.stopped) s.orientation(*p[1], *p[0]);
-                if (s.stopped) return;
-            }
-    }
+        Search s{t, v, x};
+        s.orientation(a, b);
+        if (!s.stopped) s.orientation(b, a);
+        return s.stopped;
+    });
+    if (stopped) return;
     ctx.ty1.clear();
     for (Cell& c : t.rec) {
         for (int k = 3; k <= 7; ++k) c.b[k] = 0;

@@ -8,12 +8,7 @@
 namespace {
 
 using grouped::digitText;
-
-bool marked(const Cell& c, int from, int to) {
-    for (int k = from; k <= to; ++k)
-        if (c.b[k]) return true;
-    return false;
-}
+using grouped::markedB;
 
 struct Search {
     CellTable& t;
@@ -44,7 +39,8 @@ struct Search {
     void fromNode2(Cell& n2, int z, const std::string& chain) {
         wing::clearMark(t, 5);
         wing::eachUnmarked(
-            t, wing::markB(5), [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !marked(c, 6, 7) && sees(c, n2); },
+            t, wing::markB(5),
+            [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !markedB(c, 6, 7) && sees(c, n2); },
             [&](Cell& n3) {
                 const int w = wing::otherDigit(n3, z);
                 n3.c6 = digitText(z) + digitText(w);
@@ -56,7 +52,7 @@ struct Search {
     void fromNode3(Cell& n3, int w, const std::string& chain) {
         wing::clearMark(t, 4);
         wing::eachUnmarked(
-            t, wing::markB(4), [&](const Cell& c) { return c.has(w) && !marked(c, 5, 7) && sees(c, n3); },
+            t, wing::markB(4), [&](const Cell& c) { return c.has(w) && !markedB(c, 5, 7) && sees(c, n3); },
             [&](Cell& n4) {
                 n4.c6 = digitText(w);
                 fromNode4(n3, n4, w, chain + idText(n4.a0));
@@ -67,7 +63,7 @@ struct Search {
     void fromNode4(const Cell& n3, Cell& n4, int w, const std::string& chain) {
         wing::clearMark(t, 3);
         if (n3.c1 != n4.c1) return;
-        auto [n5, companion] = grouped::cornerLink(t, n4, 3, w, [](const Cell& c) { return marked(c, 4, 7); });
+        auto [n5, companion] = grouped::cornerLink(t, n4, 3, w, [](const Cell& c) { return markedB(c, 4, 7); });
         if (!n5) return;
         n5->b[3] = 1;
         n5->c6 = digitText(w);
@@ -81,7 +77,7 @@ struct Search {
     }
 
     void fromNode5(Cell& n5, int w, const std::string& chain) {
-        auto excluded = [](const Cell& c) { return marked(c, 3, 7); };
+        auto excluded = [](const Cell& c) { return markedB(c, 3, 7); };
         for (int vd = 1; vd <= 9; ++vd) {
             if (vd == w || !n5.has(vd)) continue;
             for (int kind = 1; kind <= 3; ++kind) {
@@ -100,7 +96,8 @@ struct Search {
     void fromNode6(Cell& n6, int vd, const std::string& chain) {
         for (Cell& c : t.rec) c.g[1] = 0;
         wing::eachUnmarked(
-            t, wing::markG(1), [&](const Cell& c) { return c.b[0] == 7 && c.has(vd) && !marked(c, 2, 7) && sees(c, n6); },
+            t, wing::markG(1),
+            [&](const Cell& c) { return c.b[0] == 7 && c.has(vd) && !markedB(c, 2, 7) && sees(c, n6); },
             [&](Cell& n7) {
                 const int u = wing::otherDigit(n7, vd);
                 n7.c6 = digitText(vd) + digitText(u);
@@ -115,7 +112,7 @@ struct Search {
         for (Cell& c : t.rec) c.g[2] = 0;
         wing::eachUnmarked(
             t, wing::markG(2),
-            [&](const Cell& c) { return c.b[0] == 7 && c.has(u) && !marked(c, 2, 7) && !c.g[1] && sees(c, n7); },
+            [&](const Cell& c) { return c.b[0] == 7 && c.has(u) && !markedB(c, 2, 7) && !c.g[1] && sees(c, n7); },
             [&](Cell& n8) {
                 const int tail = wing::otherDigit(n8, u);
                 n8.c6 = digitText(u) + digitText(tail);

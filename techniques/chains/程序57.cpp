@@ -8,12 +8,7 @@
 namespace {
 
 using grouped::digitText;
-
-bool marked(const Cell& c, int from, int to) {
-    for (int k = from; k <= to; ++k)
-        if (c.b[k]) return true;
-    return false;
-}
+using grouped::markedB;
 
 struct Search {
     CellTable& t;
@@ -47,7 +42,7 @@ struct Search {
     void fromNode3(Cell& n3, int y, const std::string& chain) {
         wing::clearMark(t, 5);
         wing::eachUnmarked(
-            t, wing::markB(5), [&](const Cell& c) { return c.has(y) && !marked(c, 6, 7) && sees(c, n3); },
+            t, wing::markB(5), [&](const Cell& c) { return c.has(y) && !markedB(c, 6, 7) && sees(c, n3); },
             [&](Cell& n4) {
                 n4.c6 = digitText(y);
                 fromNode4(n3, n4, y, chain + idText(n4.a0));
@@ -56,7 +51,7 @@ struct Search {
     }
 
     void fromNode4(const Cell& n3, Cell& n4, int y, const std::string& chain) {
-        auto excluded = [](const Cell& c) { return marked(c, 5, 7); };
+        auto excluded = [](const Cell& c) { return markedB(c, 5, 7); };
         // Pair links through the column, the row, the box; then the corners.
         const int kinds[3] = {3, 2, 1};
         for (int link = 0; link < 5 && !stopped; ++link) {
@@ -86,13 +81,13 @@ struct Search {
     void fromNode5(Cell& n5, int y, const std::string& chain) {
         wing::clearMark(t, 3);
         wing::eachUnmarked(
-            t, wing::markB(3), [&](const Cell& c) { return c.has(y) && !marked(c, 4, 7) && sees(c, n5); },
+            t, wing::markB(3), [&](const Cell& c) { return c.has(y) && !markedB(c, 4, 7) && sees(c, n5); },
             [&](Cell& n6) {
                 n6.c6 = digitText(y);
                 const std::string chain6 = chain + idText(n6.a0);
                 for (int kind : {3, 2, 1}) {
                     for (Cell& c : t.rec) c.g[2] = 0;
-                    Cell* n7 = grouped::pairLink(t, n6, kind, y, [](const Cell& c) { return marked(c, 3, 7); });
+                    Cell* n7 = grouped::pairLink(t, n6, kind, y, [](const Cell& c) { return markedB(c, 3, 7); });
                     if (!n7) continue;
                     n7->g[2] = 1;
                     n7->c6 = digitText(y);
@@ -109,22 +104,13 @@ void 程序57(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(57, "1-2-1-1", "打包分组(双强)", "Grouped Nice Loop/AIC 4", 0, 0, 0, 0);
-    for (int kind : {2, 3}) {
-        t.openAfresh();
-        grouped::clearLabels(t);
-        ctx.ty1 = unitTotals(t, kind);
-        for (int line = 1; line <= 9; ++line)
-            for (int x = 1; x <= 9; ++x) {
-                if (ctx.ty1[line - 1].a[x] != 7) continue;
-                wing::clearMark(t, 7);
-                std::vector<Cell*> p = grouped::linePair(t, kind, line, x);
-                if (p.size() < 2) continue;
-                Search s{t, v, x};
-                s.orientation(*p[0], *p[1]);
-                if (!s.stopped) s.orientation(*p[1], *p[0]);
-                if (s.stopped) return;
-            }
-    }
+    const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
+        Search s{t, v, x};
+        s.orientation(a, b);
+        if (!s.stopped) s.orientation(b, a);
+        return s.stopped;
+    });
+    if (stopped) return;
     ctx.ty1.clear();
     for (Cell& c : t.rec) {
         for (int k = 4; k <= 7; ++k) c.b[k] = 0;
