@@ -529,6 +529,28 @@ void Database::blankUseMarks() {
     for (TechniqueRow& r : techniques_) r.用.clear();
 }
 
+bool Database::updateTechnique(const TechniqueRow& r) {
+    Transaction t(*this);
+    const std::string sql =
+        "UPDATE 表4 SET 序 = ?, 序1 = ?, 序2 = ?, 序3 = ?, 程序名 = ?, 关 = ?, 附1 = ?, 附2 = ?, ac01 = ?, 路 = ?, "
+        "技巧级别 = ?, 技巧名 = ?, 英文名 = ?, 用 = ?, 使用数 = ?, 页数 = ?, 难度 = ?, 原文件名 = ?, 原文件网址 = ? "
+        "WHERE 键 = ?";
+    Statement st(cache_, sql);
+    st.bind(r.序).bind(r.序1).bind(r.序2).bind(r.序3).bind(r.程序名).bind(r.关).bind(r.附1).bind(r.附2).bind(r.ac01)
+        .bind(r.路).bind(r.技巧级别).bind(r.技巧名).bind(r.英文名).bind(r.用).bind(r.使用数).bind(r.页数).bind(r.难度)
+        .bind(r.原文件名).bind(r.原文件网址).bind(r.key);
+    st.run();
+    const bool found = sqlite3_changes(db_) > 0;
+    t.commit();
+    for (TechniqueRow& row : techniques_)
+        if (row.key == r.key) {
+            const int ord = row.ord;
+            row = r;
+            row.ord = ord;
+        }
+    return found;
+}
+
 void Database::rewriteTechniques(const std::vector<TechniqueRow>& rows) {
     {
         Transaction t(*this);

@@ -89,6 +89,8 @@ public:
     void setUse(long long key, const std::string& 用, int 使用数);
     // Blanks the use mark of every row.
     void blankUseMarks();
+    // Rewrites the fields of one row in place (technique browse); false when it is gone.
+    bool updateTechnique(const TechniqueRow& row);
     // Rewrites the whole table in the order given, in one transaction.
     void rewriteTechniques(const std::vector<TechniqueRow>& rows);
     // Re-sort: orders the rows by 序 (equal 序 keep their order), numbers 序 1..n, and

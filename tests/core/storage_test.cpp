@@ -315,6 +315,30 @@ TEST_F(BankCommands, ResortIsStableAndRenumbers) {
     EXPECT_EQ(again.techniqueRows()[9].使用数, 42);
 }
 
+// A browse edit of one row lands in place: the table order stays, a bad value is refused
+// and leaves the row as it was.
+TEST_F(BankCommands, TechniqueRowEditedInPlace) {
+    Database db(path);
+    TechniqueRow row = db.techniqueRows()[6];
+    row.技巧名 = "改过的名字";
+    row.关 = 0;
+    row.序 = 40;
+    EXPECT_TRUE(db.updateTechnique(row));
+    EXPECT_EQ(db.techniqueRows()[6].技巧名, "改过的名字");
+    TechniqueRow bad = row;
+    bad.使用数 = 100000;
+    EXPECT_THROW(db.updateTechnique(bad), DbError);
+    Database again(path);
+    const TechniqueRow& now = again.techniqueRows()[6];
+    EXPECT_EQ(now.key, row.key);
+    EXPECT_EQ(now.技巧名, "改过的名字");
+    EXPECT_EQ(now.关, 0);
+    EXPECT_EQ(now.序, 40);
+    EXPECT_EQ(now.使用数, row.使用数);
+    row.key = 999999;
+    EXPECT_FALSE(again.updateTechnique(row));
+}
+
 TEST_F(BankCommands, StoredOrdersCycleThroughTheMarker) {
     Database db(path);
     for (int k : {2, 3, 1}) {
