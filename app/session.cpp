@@ -1,6 +1,12 @@
 #include "app/session.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/placement.h"
+#include "data/seed_data.h"
+
+namespace fs = std::filesystem;
 
 std::optional<std::pair<std::string, std::string>> orderButtonCaptions(const std::string& marker) {
     if (sameText(marker, "排序1")) return std::pair<std::string, std::string>{"排序（2）", "教学排序"};
@@ -16,7 +22,19 @@ std::optional<OrderSwitch> orderSwitchFor(const std::string& caption) {
     return std::nullopt;
 }
 
-Session::Session(const std::string& path) : db_(std::make_unique<Database>(path)) {
+namespace {
+std::string notesPathFor(const std::string& dbPath) {
+    return (fs::path(dbPath).parent_path() / Session::kNotesFileName).string();
+}
+}  // namespace
+
+Session::Session(const std::string& path)
+    : notesPath_(notesPathFor(path)), firstStart_(!fs::exists(path)), db_(std::make_unique<Database>(path)) {
+    if (firstStart_ && !fs::exists(notesPath_)) {
+        // A missing document only leaves the notes viewer empty.
+        std::ofstream out(notesPath_, std::ios::binary);
+        out << kNotesDocument;
+    }
     engine_.construct(std::nullopt);
     db_->blankInput();
     beginNewSolve();

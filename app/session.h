@@ -26,8 +26,13 @@ std::optional<OrderSwitch> orderSwitchFor(const std::string& command18Caption);
 
 class Session {
 public:
-    // Opens (or creates and seeds) the database at `path` and sets the start-up state.
+    // Opens (or creates and seeds) the database at `path` and sets the start-up state. A
+    // new working folder also gets the notes document.
     explicit Session(const std::string& path);
+
+    static constexpr const char* kNotesFileName = "使用说明.html";
+    // The notes document in the working folder (the database's folder).
+    const std::string& notesPath() const { return notesPath_; }
 
     Database& db() { return *db_; }
     Engine& engine() { return engine_; }
@@ -41,6 +46,8 @@ public:
     void shutDown();
 
 private:
+    std::string notesPath_;
+    bool firstStart_;
     std::unique_ptr<Database> db_;
     Engine engine_;
     StepHistory history_;

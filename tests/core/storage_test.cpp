@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/session.h"
 #include "data/database.h"
@@ -189,6 +190,32 @@ TEST_F(Storage, StartUpState) {
         EXPECT_EQ(c.ap0, 0);
         EXPECT_EQ(c.b[1], 2);
     }
+}
+
+// The first start in a working folder writes the notes document beside the database; a
+// document of the user's own is kept, and a deleted one is not written again.
+TEST(NotesDocument, WrittenOnTheFirstStartOnly) {
+    const fs::path folder = fs::temp_directory_path() / ("sudoku_notes_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string db = (folder / Database::kFileName).string();
+    const fs::path notes = folder / Session::kNotesFileName;
+    auto read = [&] {
+        std::ifstream in(notes, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    { Session s(db); EXPECT_EQ(s.notesPath(), notes.string()); }
+    ASSERT_TRUE(fs::exists(notes));
+    EXPECT_EQ(read(), kNotesDocument);
+    EXPECT_NE(read().find("<html"), std::string::npos);
+    fs::remove(notes);
+    { Session s(db); }
+    EXPECT_FALSE(fs::exists(notes));
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db + suffix);
+    { std::ofstream(notes) << "mine"; }
+    { Session s(db); }
+    EXPECT_EQ(read(), "mine");
+    fs::remove_all(folder);
 }
 
 TEST(OrderCaptions, FromTheMarkerOnly) {

@@ -147,8 +147,11 @@ void WindowTest::SetUp() {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& ch : name)
         if (ch == '/') ch = '_';
-    path = (fs::temp_directory_path() / ("sudoku_ui_" + std::to_string(::getpid()) + "_" + name + ".sqlite")).string();
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+    // A working folder per test: the database and the notes document live there.
+    folder = (fs::temp_directory_path() / ("sudoku_ui_" + std::to_string(::getpid()) + "_" + name)).string();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    path = (fs::path(folder) / Database::kFileName).string();
     reopen();
 }
 
@@ -165,7 +168,7 @@ void WindowTest::reopen() {
 void WindowTest::TearDown() {
     window.reset();
     session.reset();
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+    fs::remove_all(folder);
 }
 
 int WindowTest::sqlInt(const std::string& sql) {

@@ -62,6 +62,7 @@ public:
     void typeKey(int key, const QString& text = QString());
     void leaveCell();
 
+    std::string folder;
     std::string path;
     std::unique_ptr<Session> session;
     std::unique_ptr<MainWindow> window;
