@@ -12,7 +12,6 @@
 #include "app/session.h"
 #include "core/board.h"
 #include "core/cell_table.h"
-#include "data/seed_data.h"
 #include "ui/board_geometry.h"
 #include "ui/puzzle_load.h"
 #include "ui/qt_board.h"
@@ -94,6 +93,11 @@ void PopupForm::showCentred() {
     show();
 }
 
+void PopupForm::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    if (onClick) onClick();
+}
+
 void PopupForm::showEvent(QShowEvent* e) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -155,6 +159,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QWidget(parent), ses
     for (int n : buttonsEnabledAtStart()) buttons_[n]->setEnabled(true);
     setOrderCaptionsFromMarker();
     refreshKeyboardCells();
+    reportTechniqueProblems();
 
     onExit = [] { QCoreApplication::quit(); };
 }
@@ -397,9 +402,16 @@ void MainWindow::buildButtons() {
     on(12, [this] { previousPuzzle(); });
     on(13, [this] { nextPuzzle(); });
     on(19, [this] { quickSolve(); });
-    // The bank commands, modification, solution display, manual solving, technique
-    // order and notes come with their own handlers.
-    for (int n : {1, 2, 6, 10, 11, 14, 16, 17, 18, 20}) on(n, [] {});
+    on(1, [this] { savePuzzle(); });
+    on(2, [this] { showNotes(); });
+    on(6, [this] { manualSolving(); });
+    on(10, [this] { toggleModification(); });
+    on(11, [this] { choosePuzzle(); });
+    on(14, [this] { askDelete(); });
+    on(16, [this] { askEndgame(); });
+    on(17, [this] { browseTechniqueTable(); });
+    on(18, [this] { switchOrder(); });
+    on(20, [this] { showSolution(); });
 }
 
 void MainWindow::buildForms() {
@@ -421,6 +433,8 @@ void MainWindow::buildForms() {
     auto* quit3 = new QPushButton("退  出", form3_);
     quit3->setObjectName("Command2");
     quit3->setGeometry(172, 80, 90, 30);
+    connect(del, &QPushButton::clicked, this, [this] { handle([this] { confirmDelete(); }); });
+    connect(quit3, &QPushButton::clicked, this, [this] { handle([this] { cancelDelete(); }); });
 
     form4_ = new PopupForm("Form4", this, 312, 134, true);
     addLabel("Label2", QString(), QRect(12, 20, 288, 48), form4_)->setForeground(toQColor(colour::messageInfo));
@@ -430,15 +444,19 @@ void MainWindow::buildForms() {
     auto* quit4 = new QPushButton("退  出", form4_);
     quit4->setObjectName("Command2");
     quit4->setGeometry(172, 90, 90, 30);
+    connect(save, &QPushButton::clicked, this, [this] { handle([this] { confirmEndgame(); }); });
+    connect(quit4, &QPushButton::clicked, this, [this] { handle([this] { cancelEndgame(); }); });
 
     form5_ = new PopupForm("Form5", this, 560, 440, false);
     auto* notes = new QTextBrowser(form5_);
     notes->setObjectName("Olecontrol1");
     notes->setGeometry(10, 10, 540, 380);
-    notes->setPlainText(QString::fromUtf8(kNotesDocument));
+    notes->setOpenExternalLinks(true);
     auto* quit5 = new QPushButton("退  出", form5_);
     quit5->setObjectName("Command2");
     quit5->setGeometry(235, 400, 90, 30);
+    connect(quit5, &QPushButton::clicked, this, [this] { handle([this] { hideNotes(); }); });
+    form5_->onClick = [this] { handle([this] { hideNotes(); }); };
 }
 
 // ---- lookup ----

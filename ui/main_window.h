@@ -37,9 +37,12 @@ class PopupForm : public QWidget {
 public:
     PopupForm(const QString& name, QWidget* owner, int width, int height, bool framed);
     void showCentred();
+    // Called on a click on the window itself (not on one of its controls).
+    std::function<void()> onClick;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 };
 
 class MainWindow : public QWidget, private BoardInput {
@@ -112,6 +115,28 @@ public:
     void splashTick();
     void exitApplication();
 
+    // Puzzle bank.
+    void savePuzzle();       // "保  存": the typed puzzle becomes a bank puzzle
+    void choosePuzzle();     // "选择数独题"
+    void askDelete();        // "删除数独题": the question names the current puzzle
+    void confirmDelete();    // the delete dialog's "删  除": removes the puzzle named
+    void cancelDelete();     // the delete dialog's "退  出"
+    void askEndgame();       // "残局保存"
+    void confirmEndgame();   // the endgame dialog's "保  存"
+    void cancelEndgame();    // the endgame dialog's "退  出"
+    // Board.
+    void toggleModification();  // "打开修改" / "关闭修改"
+    void showSolution();        // "查询题解"
+    void manualSolving();       // "人工解题"
+    void showNotes();           // "备注说明"
+    void hideNotes();
+    // Technique order.
+    void browseTechniqueTable();  // Command17
+    void switchOrder();           // Command18
+    // Rows of the technique table that the walk skips for wrong arguments, in the message
+    // box; nothing when there are none.
+    void reportTechniqueProblems();
+
     // Paints every pending change now.
     void paintNow();
 
@@ -140,6 +165,9 @@ private:
     // Runs a handler, reports a storage failure, then guards the buttons.
     void handle(const std::function<void()>& fn);
 
+    void openModification();
+    void closeModification();
+
     void buildBoard();
     void buildKeyboardGrid();
     void buildPanels();
@@ -164,6 +192,8 @@ private:
     bool mouseMode_ = true;
     InputTarget target_;
     bool exited_ = false;
+    // The puzzle the delete question names (it may stop being current while it is asked).
+    std::optional<long long> deleteKey_;
     QPoint dragFrom_;
     bool dragging_ = false;
 };
