@@ -18,22 +18,6 @@ public:
     std::string markedText(const std::string& field) {
         return sqlText("SELECT " + field + " FROM 表21 WHERE aa1 = '*' ORDER BY ord LIMIT 1");
     }
-    std::string solvedUpdate(const std::string& where) {
-        std::string sql = "UPDATE 表21 SET 解 = 1";
-        for (int k = 0; k < 81; ++k) {
-            sql += ", x";
-            sql += std::to_string(idOfRecord(k));
-            sql += " = ";
-            sql += std::to_string(k % 9 + 1);
-        }
-        return sql + " WHERE " + where;
-    }
-    void clickDialog(int form, const char* button) {
-        auto* b = w().form(form)->findChild<QPushButton*>(button);
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(w().form(form)->isVisible());
-        b->click();
-    }
 };
 
 // After each action of a day's work: the enabled buttons and the four captions that

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <set>
@@ -83,6 +84,25 @@ public:
         while (sqlite3_step(st) == SQLITE_ROW) row(st);
         sqlite3_finalize(st);
         sqlite3_close(db);
+    }
+
+    // SQL giving the records `where` a stored solution (any digits 1-9) with 解 = 1.
+    static std::string solvedUpdate(const std::string& where) {
+        std::string sql = "UPDATE 表21 SET 解 = 1";
+        for (int k = 0; k < 81; ++k) {
+            sql += ", x";
+            sql += std::to_string(idOfRecord(k));
+            sql += " = ";
+            sql += std::to_string(k % 9 + 1);
+        }
+        return sql + " WHERE " + where;
+    }
+    // A button of a dialog (Form3, Form4) clicked; the dialog must be on show.
+    void clickDialog(int form, const char* button) {
+        auto* b = w().form(form)->findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(w().form(form)->isVisible());
+        b->click();
     }
 
     // The typed puzzle, written into 表1.
