@@ -440,6 +440,37 @@ TEST_F(KilledWrite, SaveKeepsTheBankAndItsMark) {
     EXPECT_EQ(db.currentPuzzle()->key, current);
 }
 
+// The endgame save and the delete, killed inside their transaction: the bank holds the
+// same records and the same mark.
+TEST_F(KilledWrite, EndgameAndDeleteKeepTheBank) {
+    struct Case {
+        const char* point;
+        std::function<void(Database&)> write;
+    };
+    const Case cases[] = {
+        {"saveEndgame", [](Database& db) { db.saveEndgame(db.currentPuzzle()->xy); }},
+        {"deletePuzzleMovingMark", [](Database& db) { db.deletePuzzleMovingMark(db.puzzles()[3].key); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point);
+        remove();
+        std::vector<long long> keys;
+        long long current = 0;
+        {
+            Database db(path);
+            db.setCurrent(db.puzzles()[4].key);
+            for (const auto& p : db.puzzles()) keys.push_back(p.key);
+            current = db.currentPuzzle()->key;
+        }
+        killDuring(c.point, c.write);
+        Database db(path);
+        std::vector<long long> now;
+        for (const auto& p : db.puzzles()) now.push_back(p.key);
+        EXPECT_EQ(now, keys);
+        EXPECT_EQ(db.currentPuzzle()->key, current);
+    }
+}
+
 TEST(OrderSwitch, CyclesThroughTheStoredOrders) {
     auto one = orderSwitchFor("排序（1）");
     ASSERT_TRUE(one);

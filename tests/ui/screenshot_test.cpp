@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "command_support.h"
 #include "core/board.h"
 #include "tests/support/fixtures.h"
 #include "ui/board_geometry.h"
@@ -13,8 +14,6 @@
 #include "window_fixture.h"
 
 namespace {
-
-const char* kSeventeen = "000000010400000000020000000000050407008000300001090000300400200050100000000806000";
 
 QImage save(const QPixmap& picture, const char* name) {
     QDir().mkpath(SCREENSHOT_DIR);
@@ -121,6 +120,78 @@ TEST_F(Screenshots, MessageBoxOnTop) {
     for (int x = 0; x < e.width() && !pink; ++x)
         for (int y = 0; y < e.height() && !pink; ++y) pink = e.pixelColor(x, y) == QColor(255, 0, 128);
     EXPECT_TRUE(pink);
+}
+
+// The main window with the windows on top of it drawn where they stand.
+QPixmap withPopups(MainWindow& w) {
+    QPixmap all = w.grab();
+    QPainter p(&all);
+    for (int n = 2; n <= 5; ++n) {
+        QWidget* form = w.form(n);
+        if (form->isVisible()) p.drawPixmap(form->mapToGlobal(QPoint(0, 0)) - w.mapToGlobal(QPoint(0, 0)), form->grab());
+    }
+    return all;
+}
+
+// Pixels of this colour in a part of a picture.
+int count(const QImage& image, const QRect& part, const QColor& colour) {
+    int n = 0;
+    for (int x = part.left(); x <= part.right(); ++x)
+        for (int y = part.top(); y <= part.bottom(); ++y) n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+class CommandScreenshots : public CommandTest {};
+
+TEST_F(CommandScreenshots, DeleteQuestion) {
+    seedBank({3, 7}, 1);
+    clickButton(7);
+    clickButton(14);
+    save(withPopups(w()), "f_delete_question");
+    EXPECT_EQ(codePoints(board().caption("Form3.Label2")), codePoints("是否确定删除编号为  7的数独题。"));
+    const QImage dialog = w().form(3)->grab().toImage();
+    EXPECT_GT(count(dialog, QRect(12, 20, 288, 44), QColor(0, 0, 255)), 0);
+}
+
+TEST_F(CommandScreenshots, RefusedSave) {
+    clickButton(3);
+    const Grid g = gridOf(kSeventeen);
+    for (int k = 0, n = 0; k < 81 && n < 16; ++k)
+        if (g[k]) s().db().setInput(idOfRecord(k), g[k]), ++n;
+    clickButton(1);
+    save(withPopups(w()), "g_refused_save");
+    const QImage box = w().form(2)->grab().toImage();
+    EXPECT_GT(count(box, QRect(12, 14, 288, 26), QColor(0, 0, 255)), 0);  // line 1
+    EXPECT_GT(count(box, QRect(12, 44, 288, 26), QColor(0, 0, 255)), 0);  // line 2
+}
+
+TEST_F(CommandScreenshots, SolutionOnShow) {
+    seedBank({1}, 0);
+    sqlExec(solvedUpdate("1 = 1"));
+    clickButton(7);
+    clickButton(20);
+    const QImage h = save(w().grab(), "h_solution");
+    // Cell 18 is a given (grey), cell 11 is not (white); no small digit anywhere.
+    EXPECT_EQ(pixel(h, {geo::cellLeft(8) + 4, geo::cellTop(1) + 4}), QColor(192, 192, 192));
+    EXPECT_EQ(pixel(h, {geo::cellLeft(1) + 4, geo::cellTop(1) + 4}), QColor(255, 255, 255));
+    for (int k = 0; k < 81; ++k)
+        for (int d = 1; d <= 9; ++d) ASSERT_FALSE(board().visible(candidateLabel(idOfRecord(k), d)));
+}
+
+TEST_F(CommandScreenshots, TechniqueBrowse) {
+    int columns = 0;
+    onBrowse([&](BrowseDialog& d) {
+        columns = d.grid()->model()->columnCount();
+        save(d.grab(), "i_technique_browse");
+    });
+    clickButton(17);
+    EXPECT_EQ(columns, 11);
+}
+
+TEST_F(CommandScreenshots, NotesViewer) {
+    clickButton(2);
+    save(withPopups(w()), "j_notes");
+    EXPECT_GT(count(w().form(5)->grab().toImage(), QRect(20, 20, 200, 60), QColor(0, 0, 0)), 0);
 }
 
 }  // namespace
