@@ -20,16 +20,10 @@ struct Tally {
     }
 };
 
-// A single that the driver would take first; the two-digit breaker, a tie-break on boards
-// with several completions, is then not checked.
-bool singlePending(const Engine& state) {
-    Engine e = state;
-    for (Cell& c : e.表13.rec) c.b[6] = c.b[7] = 0;
-    return 程序12(e.表13) || 程序13(e.表13);
-}
-
 void checkAll(const Engine& state, const Grid& solution, const std::string& where, Tally& tally) {
     ++tally.states;
+    // The two-digit breaker is a tie-break for boards with several completions; behind a
+    // pending single it is not checked.
     const bool single = singlePending(state);
     for (const std::string& program : secondUniquenessPrograms()) {
         if (single && program == "程序92") continue;
