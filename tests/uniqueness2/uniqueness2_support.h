@@ -73,3 +73,53 @@ inline bool singlePending(const Engine& state) {
     for (Cell& c : e.表13.rec) c.b[6] = c.b[7] = 0;
     return 程序12(e.表13) || 程序13(e.表13);
 }
+
+#include "tests/uniqueness/uniqueness_support.h"
+
+// A small board: the listed cells empty with these candidates, every other cell solved, by
+// default with 9 as a given; `placed` and `givens` set other values (placed: d0 = 0).
+struct BoardCase {
+    std::string name;
+    std::string program;
+    std::vector<std::pair<int, std::string>> cells;
+    std::vector<std::pair<int, int>> placed = {};
+    std::vector<std::pair<int, int>> givens = {};
+    std::vector<std::string> expect = {};
+
+    bool step() const {
+        for (const std::string& line : expect)
+            if (line.find(" f") != std::string::npos) return true;
+        return false;
+    }
+};
+
+inline void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.name; }
+
+inline void buildBoard(Engine& e, const BoardCase& c) {
+    sparseBoard(e, c.cells);
+    for (const auto& list : {c.placed, c.givens})
+        for (const auto& [id, value] : list) e.表13.byId(id).c0 = value;
+    for (const auto& [id, value] : c.placed) e.表13.byId(id).d0 = 0;
+}
+
+// Runs the case's program the way the driver does; returns the table it left.
+inline CellTable runBoard(const BoardCase& c) {
+    Engine e;
+    buildBoard(e, c);
+    const ProtocolSnapshot before(e.表13);
+    const bool step = runRow(e, c.program, false, 0, 0);
+    EXPECT_EQ(step, c.step());
+    EXPECT_EQ(written(e.表13), c.expect);
+    EXPECT_TRUE(protocolViolations(before, e.表13).empty());
+    EXPECT_TRUE(invariantViolations(e.表13).empty());
+    EXPECT_FALSE(e.表13.hasFilter());
+    return e.表13;
+}
+
+// Runs a program with a context of its own; returns the slot counter it left.
+inline int runWithCounter(Engine& e, const std::string& program) {
+    clearResultFields(e.表13);
+    RunContext ctx = e.context();
+    findProgram(program)->run(ctx);
+    return ctx.vc40;
+}
