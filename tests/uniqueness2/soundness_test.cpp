@@ -69,6 +69,53 @@ TEST(SecondUniquenessSoundness, StatesReachedWithBasicStepsAndThisFamily) {
     tally.print();
 }
 
+// Removes wrong candidates at random, undoing each removal that would leave a single.
+void thinWithoutSingles(Engine& e, const Grid& solution, std::mt19937& rng, int tries) {
+    std::uniform_int_distribution<int> cell(0, 80), digit(1, 9);
+    for (int k = 0; k < tries; ++k) {
+        Cell& c = e.表13.rec[cell(rng)];
+        const int d = digit(rng);
+        if (c.c0 != 0 || !c.has(d) || d == solution[recordOf(c.a0)] || c.candidateCount() <= 2) continue;
+        removeCandidate(c, d);
+        if (singlePending(e)) {
+            c.a[d] = 0;
+            --c.b[0];
+        }
+    }
+}
+
+// The states the driver reaches with the shipped table, each thinned at random so that more
+// patterns appear while no single is pending.
+TEST(SecondUniquenessSoundness, ThinnedStatesWithoutSingles) {
+    std::mt19937 rng(5);
+    Tally tally;
+    const std::vector<TechniqueRow> rows = seedTechniqueRows();
+    for (const PoolPuzzle& pp : puzzlePool()) {
+        const Grid solution = gridOf(pp.solution);
+        Engine e;
+        loadBoard(e, pp.puzzle);
+        for (int n = 0; n < 400; ++n) {
+            CellTable& t = e.表13;
+            if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
+                程序11(t, *p);
+                p->b[1] = 3;
+                continue;
+            }
+            if (t.count([](const Cell& c) { return c.c0 == 0; }) == 0) break;
+            if (!singlePending(e))
+                for (int round = 0; round < 24; ++round) {
+                    Engine thinned = e;
+                    thinWithoutSingles(thinned, solution, rng, 20 + 10 * round);
+                    checkAll(thinned, solution, pp.puzzle + " thinned at step " + std::to_string(n), tally);
+                }
+            for (Cell& c : t.rec) c.b[6] = c.b[7] = 0;
+            if (程序12(t) || 程序13(t)) continue;
+            if (!techniqueWalk(e, rows).step) break;
+        }
+    }
+    tally.print();
+}
+
 TEST(SecondUniquenessSoundness, PlantedSolutionStates) {
     std::mt19937 rng(11);
     Tally tally;
