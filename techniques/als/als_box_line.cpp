@@ -1,0 +1,120 @@
+#include "techniques/als/als_box_line.h"
+
+namespace als_patterns {
+
+std::array<int, 3> linesThroughBox(int lineKind, int box) {
+    const int base = lineKind == 2 ? 3 * ((box - 1) / 3) : 3 * ((box - 1) % 3);
+    return {base + 1, base + 2, base + 3};
+}
+
+std::array<int, 3> boxesAlongLine(int lineKind, int line) {
+    if (lineKind == 2) {
+        const int base = 3 * ((line - 1) / 3);
+        return {base + 1, base + 2, base + 3};
+    }
+    const int first = (line - 1) / 3 + 1;
+    return {first, first + 3, first + 6};
+}
+
+std::array<Cell*, 3> miniLine(CellTable& t, int lineKind, int line, int box) {
+    std::array<Cell*, 3> out{};
+    int n = 0;
+    for (int id : unitCells(lineKind, line))
+        if (t.byId(id).c1 == box) out[n++] = &t.byId(id);
+    return out;
+}
+
+int spareClass(const Cell& c, Mask list) {
+    const Mask m = maskOf(c);
+    if (!(m & list)) return 0;
+    const int outside = countOf(m & ~list);
+    return outside <= 2 ? outside + 1 : 0;
+}
+
+std::optional<LineSide> lineSideTest(CellTable& t, int lineKind, int line, const std::vector<Cell*>& excluded,
+                                     const std::vector<int>& list, bool shortA,
+                                     const std::function<bool(int, int)>& sizeOk) {
+    const Mask listMask = maskOf(list);
+    const int s = static_cast<int>(list.size());
+    std::vector<Cell*> byClass[4];
+    for (int id : unitCells(lineKind, line)) {
+        Cell& c = t.byId(id);
+        if (!contains(excluded, c)) byClass[spareClass(c, listMask)].push_back(&c);
+    }
+    const int k1 = static_cast<int>(byClass[1].size()), k2 = static_cast<int>(byClass[2].size()),
+              k3 = static_cast<int>(byClass[3].size());
+    LineSide side;
+    if (k1 >= 1 && (k1 == s - 1 || (shortA && k1 == s - 2))) {
+        side.caseIndex = 0;
+        side.shortA = k1 == s - 2;
+        side.cells = byClass[1];
+    } else if (k2 >= 2 && k1 + k2 == s) {
+        side.caseIndex = 1;
+        side.cells = byClass[1];
+        side.cells.insert(side.cells.end(), byClass[2].begin(), byClass[2].end());
+        inCellOrder(side.cells);
+    } else if (k3 == 3 && (s == 2 || s == 3)) {
+        side.caseIndex = 2;
+        side.cells = byClass[3];
+    } else {
+        return std::nullopt;
+    }
+    side.size = static_cast<int>(side.cells.size());
+    if (!sizeOk(side.caseIndex, side.size)) return std::nullopt;
+    side.list = list;
+    if (side.caseIndex == 0) return side;
+
+    Mask fresh = 0;
+    for (const Cell* c : side.cells) fresh |= maskOf(*c) & ~listMask;
+    side.newDigits = digitsOf(fresh);
+    const int n = countOf(fresh);
+    // One new digit for case B, two for case C go straight onto the list; one more needs a
+    // cell of the line to take them up.
+    const int plain = side.caseIndex == 1 ? 1 : 2;
+    if (n == plain + 1) {
+        Cell* joining =
+            side.caseIndex == 1
+                ? firstIn(t, lineKind, line, [&](const Cell& c) { return bivalue(c) && (maskOf(c) & fresh) == fresh; })
+                : firstIn(t, lineKind, line, [&](const Cell& c) {
+                      const Mask m = maskOf(c);
+                      return !contains(excluded, c) && !contains(side.cells, c) && (m & fresh) && !(m & ~fresh);
+                  });
+        if (!joining) return std::nullopt;
+        side.cells.push_back(joining);
+        inCellOrder(side.cells);
+    } else if (n != plain) {
+        return std::nullopt;
+    }
+    side.list.insert(side.list.end(), side.newDigits.begin(), side.newDigits.end());
+    return side;
+}
+
+void removeAlongLine(Deduction& ded, CellTable& t, int lineKind, int line, const std::vector<Cell*>& excluded,
+                     const LineSide& side) {
+    for (int id : unitCells(lineKind, line)) {
+        Cell& c = t.byId(id);
+        if (!contains(excluded, c) && !contains(side.cells, c)) ded.removeAll(c, side.list);
+    }
+}
+
+Cell* partnerOf(CellTable& t, const Cell& pivot, const Marks& tried) {
+    const Mask p = maskOf(pivot);
+    if (Cell* c = firstIn(t, 1, pivot.c1,
+                          [&](const Cell& x) { return !tried[x] && bivalue(x) && countOf(maskOf(x) & p) == 1; }))
+        return c;
+    return firstIn(t, 1, pivot.c1,
+                   [&](const Cell& x) { return !tried[x] && trivalue(x) && countOf(maskOf(x) & p) == 2; });
+}
+
+std::vector<int> targetLines(const Cell& pivot, const Cell* partner, int lineKind) {
+    const int own = pivot.unit(lineKind);
+    std::vector<int> out;
+    for (int line : linesThroughBox(lineKind, pivot.c1)) {
+        if (line == own) continue;
+        if (partner && partner->unit(lineKind) != own && partner->unit(lineKind) == line) continue;
+        out.push_back(line);
+    }
+    return out;
+}
+
+}  // namespace als_patterns

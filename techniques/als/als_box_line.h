@@ -1,0 +1,65 @@
+#pragma once
+// Box/line geometry and the tests shared by the almost locked pair/triple and box/line
+// subset programs: mini-lines, spare-candidate classes, the line-side test and the
+// partner of a pivot in its box.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "techniques/als/als_deduction.h"
+
+namespace als_patterns {
+
+// The three line numbers of kind 2 (rows) or 3 (columns) through a box, ascending.
+std::array<int, 3> linesThroughBox(int lineKind, int box);
+// The three boxes a row (kind 2) or column (kind 3) crosses, ascending.
+std::array<int, 3> boxesAlongLine(int lineKind, int line);
+
+// The three cells where a line crosses a box, in cell order.
+std::array<Cell*, 3> miniLine(CellTable& t, int lineKind, int line, int box);
+
+// Spare-candidate class of a cell against a digit list: 1, 2 or 3 for no, one or two
+// candidates outside the list; 0 when it holds no listed digit or has more outside.
+int spareClass(const Cell& c, Mask list);
+
+// The line side found along a target line.
+struct LineSide {
+    int caseIndex = 0;              // 0 A, 1 B, 2 C
+    int size = 0;                   // cells the case chose (before a joining cell)
+    bool shortA = false;            // case A with one class-1 cell fewer than the usual
+    std::vector<Cell*> cells;       // line-side cells in cell order, a joining cell included
+    std::vector<int> newDigits;     // cases B and C, ascending
+    std::vector<int> list;          // the line list with the new digits appended
+};
+
+// The line-side test along line `line` of `lineKind`, outside `excluded`, for the line
+// list `list`. Cases A, B, C are tried in order; the first that fits is kept and must pass
+// `sizeOk(caseIndex, size)`, or there is no line side. `shortA` also lets case A fit with
+// one class-1 cell fewer.
+std::optional<LineSide> lineSideTest(CellTable& t, int lineKind, int line, const std::vector<Cell*>& excluded,
+                                     const std::vector<int>& list, bool shortA,
+                                     const std::function<bool(int caseIndex, int size)>& sizeOk);
+
+// The line-side removal: every cell of the line outside `excluded` and the line side loses
+// each digit of the line list it holds, in the list's order.
+void removeAlongLine(Deduction& ded, CellTable& t, int lineKind, int line, const std::vector<Cell*>& excluded,
+                     const LineSide& side);
+
+// The partner of a pivot in its box: the first unmarked bivalue cell holding exactly one
+// pivot digit, else (bivalue pivot) the first unmarked trivalue cell holding both, or
+// (trivalue pivot) the first unmarked trivalue cell holding exactly two.
+Cell* partnerOf(CellTable& t, const Cell& pivot, const Marks& tried);
+
+// Target lines of a start in the pivot's box: the two other lines of the direction when
+// the partner is absent or on the pivot's line, else the one line holding neither.
+std::vector<int> targetLines(const Cell& pivot, const Cell* partner, int lineKind);
+
+inline bool contains(const std::vector<Cell*>& cells, const Cell& c) {
+    for (const Cell* x : cells)
+        if (x == &c) return true;
+    return false;
+}
+
+}  // namespace als_patterns

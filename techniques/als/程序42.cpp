@@ -1,0 +1,118 @@
+// Almost locked triple from the intersection: where a line crosses a box, a box cell that
+// is the only place (outside the mini-line) of two digits p and q keeps just those two;
+// then either one cell of the line keeps two extra digits (hidden type) or a line side
+// takes up p and q and the rest of the line loses them.
+
+#include <vector>
+
+#include "techniques/als/als_box_line.h"
+
+using namespace als_patterns;
+
+namespace {
+
+void crossing(RunContext& ctx, int lineKind, int line, int box) {
+    CellTable& t = ctx.表13;
+    const std::array<Cell*, 3> mini = miniLine(t, lineKind, line, box);
+    std::vector<Cell*> free;
+    for (Cell* c : mini)
+        if (c->c0 == 0) free.push_back(c);
+    const int m = static_cast<int>(free.size());
+    if (m < 2) return;
+
+    // Sole places in the box outside the mini-line.
+    std::array<Mask, 81> soleOf{};
+    for (int d = 1; d <= 9; ++d) {
+        Cell* only = nullptr;
+        int n = 0;
+        for (int id : unitCells(1, box)) {
+            Cell& c = t.byId(id);
+            if (c.unit(lineKind) != line && c.has(d)) {
+                ++n;
+                only = &c;
+            }
+        }
+        if (n == 1) soleOf[indexOf(*only)] |= bit(d);
+    }
+    Cell* sole = firstIn(t, 1, box, [&](const Cell& c) { return countOf(soleOf[indexOf(c)]) >= 2; });
+    if (!sole) return;
+    const std::vector<int> digits = digitsOf(soleOf[indexOf(*sole)]);
+    const int p = digits.front(), q = digits.back();
+    const Mask pq = bit(p) | bit(q);
+
+    int holding = 0;
+    Mask held = 0, freeMask = 0;
+    for (const Cell* c : free) {
+        holding += (maskOf(*c) & pq) != 0;
+        held |= maskOf(*c) & pq;
+        freeMask |= maskOf(*c);
+    }
+    if (holding < 2 || held != pq) return;
+    const std::vector<int> extras = digitsOf(freeMask & ~pq);
+    if (extras.size() < 2 || extras.size() > 4) return;
+    const std::vector<int> linked{extras[0], extras[1]};
+
+    std::vector<const Cell*> causes{sole};
+    causes.insert(causes.end(), free.begin(), free.end());
+
+    if (m == 2) {
+        Cell* place[2] = {nullptr, nullptr};
+        bool single = true;
+        for (int j = 0; j < 2; ++j) {
+            int n = 0;
+            for (int id : unitCells(lineKind, line)) {
+                Cell& c = t.byId(id);
+                if (!contains(free, c) && c.has(linked[j])) {
+                    ++n;
+                    place[j] = &c;
+                }
+            }
+            single &= n == 1;
+        }
+        if (single && place[0] == place[1]) {
+            Cell* hidden = place[0];
+            causes.push_back(hidden);
+            Deduction ded(ctx, causeList(causes));
+            causes.pop_back();
+            ded.keepOnly(*sole, pq);
+            ded.keepOnly(*hidden, bit(linked[0]) | bit(linked[1]));
+            if (ded.removed()) {
+                for (Cell* c : free) ded.appendLinked(*c, linked);
+                ded.appendLinked(*hidden, linked);
+                ded.title("融合待定 隐性构型", "Almost Locked Triple Basic  Type ");
+                ded.close();
+            }
+        }
+    }
+
+    auto side = lineSideTest(t, lineKind, line, free, {p, q}, false,
+                             [&](int c, int size) { return size == 2 - m + 1 + c; });
+    if (!side) return;
+    causes.insert(causes.end(), side->cells.begin(), side->cells.end());
+    Deduction ded(ctx, causeList(causes));
+    ded.keepOnly(*sole, pq);
+    removeAlongLine(ded, t, lineKind, line, free, *side);
+    if (!ded.removed()) return;
+    for (Cell* c : free) ded.appendLinked(*c, linked);
+    for (Cell* c : side->cells) ded.appendLinked(*c, linked);
+    if (side->caseIndex > 0)
+        for (Cell* c : side->cells) ded.setLinked(*c, side->newDigits);
+    if (side->size == 1)
+        ded.title("融合待定 基本构型", "Almost Locked Triple Basic  Type ");
+    else if (side->size == 2)
+        ded.title("融合待定 扩展构型", "Almost Locked Triple Extended  Type ");
+    ded.close();
+}
+
+}  // namespace
+
+void 程序42(RunContext& ctx) {
+    openInCellOrder(ctx);
+    ctx.vc40 = 1;
+    for (int lineKind : {2, 3})
+        for (int line = 1; line <= 9; ++line)
+            for (int box : boxesAlongLine(lineKind, line)) crossing(ctx, lineKind, line, box);
+    openInCellOrder(ctx);
+}
+
+REGISTER_PROGRAM(程序42, Args::None);
