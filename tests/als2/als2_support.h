@@ -1,0 +1,277 @@
+#pragma once
+// Helpers for the box/line and fixed-shape ALS tests: pencil-mark boards, a run checked
+// against a known solution, and the run's results as short texts.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/engine.h"
+#include "tests/support/fixtures.h"
+
+namespace als2_test {
+
+inline const std::vector<std::string>& programs() {
+    static const std::vector<std::string> names{"程序39", "程序41", "程序42",  "程序64",  "程序65",  "程序66",
+                                                "程序45", "程序024", "程序027", "程序025", "程序023", "程序029"};
+    return names;
+}
+
+// A board from a pencil-mark grid: 81 tokens, a digit for a filled cell, "[137]" for an
+// empty cell's candidates, "." for all nine. Blanks and line breaks between tokens are free.
+inline void pencilBoard(Engine& e, const std::string& grid) { candidateBoard(e, grid, false); }
+
+// The board as a pencil-mark grid, for failure messages.
+inline std::string gridText(const CellTable& t) {
+    std::string s;
+    for (const Cell& c : t.rec) {
+        if (c.c0) {
+            s += std::to_string(c.c0);
+        } else {
+            s += '[';
+            s += candidateDigits(c);
+            s += ']';
+        }
+        s += c.c3 == 9 ? "\n" : " ";
+    }
+    return s;
+}
+
+// "id:text" for every cell whose field is not blank, in cell order.
+template <class Field>
+std::string fieldText(const CellTable& t, Field field) {
+    std::string s;
+    for (const Cell& c : t.rec) {
+        const std::string v = field(c);
+        if (blank(v)) continue;
+        if (!s.empty()) s += ' ';
+        s += std::to_string(c.a0) + ":" + v;
+    }
+    return s;
+}
+inline std::string removed(const CellTable& t, int n) {
+    return fieldText(t, [n](const Cell& c) { return c.f[n]; });
+}
+inline std::string linked(const CellTable& t, int n) {
+    return fieldText(t, [n](const Cell& c) { return c.e[n]; });
+}
+inline std::string causes(const CellTable& t, int d) {
+    return fieldText(t, [d](const Cell& c) { return c.d[d]; });
+}
+inline std::string titles(const CellTable& t) {
+    return fieldText(t, [](const Cell& c) { return blank(c.c7) && blank(c.c8) ? std::string() : c.c7 + "|" + c.c8; });
+}
+// Number of result slots in use.
+inline int slots(const CellTable& t) {
+    int n = 0;
+    for (int k = 1; k <= 15; ++k)
+        for (const Cell& c : t.rec)
+            if (!blank(c.f[k]) || !blank(c.e[k])) n = k;
+    return n;
+}
+
+// One run of a program under the driver's protocol, checked: protocol rules, cell order
+// and no filter on return, b1 = 1 on every changed cell, nothing but candidates and result
+// fields changed, and (when a solution is given) no solution digit removed.
+struct Checked {
+    bool step = false;
+    std::vector<std::string> faults;
+};
+inline Checked checkedRun(Engine& e, const std::string& program, const Grid* solution = nullptr) {
+    CellTable& t = e.表13;
+    const std::array<Cell, 81> before = t.rec;
+    const std::string start = gridText(t);
+    const ProtocolSnapshot snap(t);
+    Checked out;
+    out.step = runRow(e, program, false, 0, 0);
+    for (const std::string& v : protocolViolations(snap, t)) out.faults.push_back(program + " " + v);
+    if (t.order() != Order::Record || t.hasFilter()) out.faults.push_back(program + " left an order or a filter");
+    for (int k = 0; k < 81; ++k) {
+        const Cell& was = before[k];
+        const Cell& now = t.rec[k];
+        const std::string at = program + " cell " + std::to_string(now.a0) + ": ";
+        if (now.a != was.a && now.b[1] != 1) out.faults.push_back(at + "changed without b1 = 1");
+        if (solution && now.c0 == 0 && now.a[(*solution)[k]] == 1)
+            out.faults.push_back(at + "removed its solution digit " + std::to_string((*solution)[k]) + "\nboard before:\n" +
+                                 start + "removed: " + removed(t, 1) + " | " + removed(t, 2) + "\ncauses: " + causes(t, (*solution)[k]) + "\nlinked: " + linked(t, 1) + " | " + linked(t, 2));
+        for (int d = 1; d <= 9; ++d)
+            if (was.a[d] == 0 && now.a[d] == 1 && blank(now.d[d]))
+                out.faults.push_back(at + "no cause list for " + std::to_string(d));
+    }
+    return out;
+}
+
+// A board keeping `solution`: each cell placed with probability `fill`, every other cell
+// holding its solution digit and 1 to 3 more digits that no placed peer holds.
+inline void plantedBoard(Engine& e, const Grid& solution, std::mt19937& rng, double fill) {
+    std::uniform_real_distribution<double> u(0, 1);
+    std::array<bool, 81> placed{};
+    for (int k = 0; k < 81; ++k) placed[k] = u(rng) < fill;
+    std::string tokens;
+    for (int k = 0; k < 81; ++k) {
+        if (placed[k]) {
+            tokens += std::to_string(solution[k]) + " ";
+            continue;
+        }
+        std::vector<int> pool;
+        for (int d = 1; d <= 9; ++d) {
+            bool blocked = d == solution[k];
+            for (int p : peersOf(idOfRecord(k))) blocked |= placed[recordOf(p)] && solution[recordOf(p)] == d;
+            if (!blocked) pool.push_back(d);
+        }
+        std::shuffle(pool.begin(), pool.end(), rng);
+        const int extra = std::min<int>(static_cast<int>(pool.size()), std::uniform_int_distribution<int>(1, 3)(rng));
+        std::string keep(1, static_cast<char>('0' + solution[k]));
+        for (int j = 0; j < extra; ++j) keep += static_cast<char>('0' + pool[j]);
+        tokens += "[" + keep + "] ";
+    }
+    candidateBoard(e, tokens, false);
+}
+
+// A board keeping `solution` (81 digits): the listed cells get their candidates (each set
+// holding the cell's solution digit), a peer whose solution digit a listed cell holds
+// besides its own stays open with that digit alone, and every other cell is placed.
+inline void plantedCells(Engine& e, const std::string& solution, const std::map<int, std::string>& cells) {
+    std::array<std::string, 81> sets;
+    for (const auto& [id, digits] : cells) {
+        const char own = solution[recordOf(id)];
+        if (digits.find(own) == std::string::npos) ADD_FAILURE() << id << " lacks its solution digit " << own;
+        sets[recordOf(id)] = digits;
+    }
+    for (const auto& [id, digits] : cells)
+        for (int peer : peersOf(id)) {
+            const int k = recordOf(peer);
+            if (sets[k].empty() && digits.find(solution[k]) != std::string::npos) sets[k] = solution[k];
+        }
+    std::string tokens;
+    for (int k = 0; k < 81; ++k) {
+        if (sets[k].empty()) {
+            tokens += solution[k];
+        } else {
+            tokens += '[';
+            tokens += sets[k];
+            tokens += ']';
+        }
+        tokens += ' ';
+    }
+    candidateBoard(e, tokens, false);
+}
+
+// Cells breaking the planted rule: an empty cell without its solution digit, or holding a
+// digit placed in its row, column or box.
+inline std::vector<int> unplanted(const CellTable& t, const std::string& solution) {
+    std::vector<int> out;
+    for (const Cell& c : t.rec) {
+        if (c.c0) continue;
+        bool bad = !c.has(solution[recordOf(c.a0)] - '0');
+        for (int peer : peersOf(c.a0)) bad |= t.byId(peer).c0 && c.has(t.byId(peer).c0);
+        if (bad) out.push_back(c.a0);
+    }
+    return out;
+}
+
+// A fixture: a board that keeps the solution of pool puzzle `puzzle`, given either as a
+// pencil-mark grid or as planted cells.
+struct Fixture {
+    const char* name;
+    int puzzle;
+    const char* grid = nullptr;
+    std::map<int, std::string> cells{};
+};
+
+// What a run leaves: the removed and linked digits of each slot, the cause lists by digit,
+// the titles. No slot at all means the program must not fire.
+struct Expected {
+    std::vector<std::string> removed{};
+    std::vector<std::string> linked{};
+    std::map<int, std::string> causes{};
+    std::string titles{};
+};
+
+inline Engine fixtureBoard(const Fixture& f) {
+    Engine e;
+    if (f.grid)
+        pencilBoard(e, f.grid);
+    else
+        plantedCells(e, puzzlePool()[f.puzzle].solution, f.cells);
+    return e;
+}
+
+// Random variations of a fixture that keep its solution (candidates dropped, added where no
+// placed peer holds them, placed cells opened), each run through every program: every
+// removal must keep the solution. Catches rules that only the fixture's exact shape hides.
+inline void expectSoundVariations(const Fixture& f, int rounds = 60) {
+    SCOPED_TRACE(std::string("variations of ") + f.name);
+    const std::string& solution = puzzlePool()[f.puzzle].solution;
+    const Grid g = gridOf(solution);
+    const Engine base = fixtureBoard(f);
+    std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(f.name)));
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < rounds; ++round) {
+        Engine e = base;
+        CellTable& t = e.表13;
+        for (Cell& c : t.rec)
+            if (c.c0 && u(rng) < 0.04) {
+                c.c0 = 0;
+                c.a.fill(1);
+                c.a[g[recordOf(c.a0)]] = 0;
+                c.b[0] = 8;
+                c.b[1] = 2;
+            }
+        for (Cell& c : t.rec) {
+            if (c.c0) continue;
+            for (int d = 1; d <= 9; ++d) {
+                if (d == g[recordOf(c.a0)]) continue;
+                bool placed = false;
+                for (int peer : peersOf(c.a0)) placed |= t.byId(peer).c0 == d;
+                if (c.a[d] == 0 && u(rng) < 0.15) {
+                    c.a[d] = 1;
+                    ++c.b[0];
+                } else if (c.a[d] == 1 && !placed && u(rng) < 0.08) {
+                    c.a[d] = 0;
+                    --c.b[0];
+                }
+            }
+        }
+        for (const std::string& program : programs()) {
+            Engine copy = e;
+            for (const std::string& fault : checkedRun(copy, program, &g).faults) {
+                ADD_FAILURE() << fault;
+                return;
+            }
+        }
+    }
+}
+
+// Runs the program on the fixture (started in column order, which the program must undo)
+// and compares everything it wrote; then checks every program on variations of the board.
+inline void expectRun(const std::string& program, const Fixture& f, const Expected& x) {
+    SCOPED_TRACE(program + " on " + f.name);
+    const std::string& solution = puzzlePool()[f.puzzle].solution;
+    Engine e = fixtureBoard(f);
+    ASSERT_TRUE(unplanted(e.表13, solution).empty()) << "the fixture breaks its solution\n" << gridText(e.表13);
+    for (Cell& c : e.表13.rec)
+        if (c.c0 == 0) c.b[1] = 2;  // so that b1 = 1 shows a change
+    e.表13.setOrder(Order::Column);
+    const Grid g = gridOf(solution);
+    const Checked r = checkedRun(e, program, &g);
+    for (const std::string& fault : r.faults) ADD_FAILURE() << fault;
+    const CellTable& t = e.表13;
+    EXPECT_EQ(r.step, !x.removed.empty());
+    ASSERT_EQ(slots(t), static_cast<int>(x.removed.size())) << gridText(t);
+    for (size_t n = 0; n < x.removed.size(); ++n) {
+        EXPECT_EQ(removed(t, static_cast<int>(n) + 1), x.removed[n]) << "slot " << n + 1;
+        EXPECT_EQ(linked(t, static_cast<int>(n) + 1), x.linked[n]) << "slot " << n + 1;
+    }
+    for (int d = 1; d <= 9; ++d) {
+        const auto it = x.causes.find(d);
+        EXPECT_EQ(causes(t, d), it == x.causes.end() ? "" : it->second) << "cause lists of " << d;
+    }
+    EXPECT_EQ(titles(t), x.titles);
+    expectSoundVariations(f);
+}
+
+}  // namespace als2_test

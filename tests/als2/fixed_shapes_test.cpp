@@ -1,0 +1,216 @@
+// The fixed-shape ALS programs on boards that keep a real puzzle's solution: each shape
+// firing with its exact removals, linked digits and cause lists, and a near miss.
+
+#include <gtest/gtest.h>
+
+#include "tests/als2/als2_support.h"
+
+using namespace als2_test;
+
+namespace {
+
+struct Row {
+    Fixture f;
+    Expected x;
+};
+
+// Start 75 {6,7} on row 7: T1 71 {4,6,7}, T2 73 {3,6,7}, both in box 7 with the {4,3}
+// cell 91, so only w = 3 goes (from 83, which sees T2 and 91).
+const char* const kLineAlsOneBox = R"(
+5 3 4 6 1 8 2 7 9
+2 8 [7] 5 9 4 3 6 1
+1 9 [6] 3 2 7 4 8 5
+8 5 2 1 3 9 7 4 6
+[6] 7 1 4 5 2 9 3 8
+[3] 4 9 8 [7] 6 5 1 2
+[467] 1 [367] 9 [67] 5 8 2 [4]
+9 2 [38] [7] 4 1 6 5 [3]
+[34] [6] 5 2 8 [3] 1 9 7)";
+
+TEST(LineAlsXzWithBivalue, Deductions) {
+    const Row rows[] = {
+        {{"T1 and T2 in one box", 15, kLineAlsOneBox}, {{"83:3"}, {"71:43 73:43 91:43"}, {{3, "83:75717391"}}}},
+        // Start 51 {2,5} on column 1: T1 31 {2,4,5}, T2 41 {2,5,8}; 22 {4,8} lies in T1's
+        // box, so 8 goes from 52, which sees T2 and 22.
+        {{"pair cell in T1's box", 99, R"(
+9 3 1 6 4 8 5 2 7
+6 [48] [5] 2 7 9 [4] 3 1
+[245] 7 [2] 3 1 [5] 9 6 8
+[258] 1 7 [5] 9 [2] 3 4 6
+[25] [48] 6 1 3 7 [8] 9 [5]
+[5] 9 3 8 6 4 1 7 2
+1 2 4 9 8 6 7 5 3
+3 5 9 7 2 1 6 8 4
+7 6 8 4 5 3 2 1 9)"},
+         {{"52:8"}, {"22:48 31:48 41:48"}, {{8, "52:51314122"}}}},
+        // Start 53 {7,8} on row 5: T1 54 {7,8,9}, T2 57 {5,7,8}; no {9,5} cell in T1's box,
+        // 59 in T2's: 9 goes from 52, which sees T1 and 59.
+        {{"pair cell in T2's box", 163, R"(
+7 3 4 [8] 1 2 6 9 [5]
+2 1 6 5 9 7 4 8 3
+8 5 9 6 3 4 1 7 2
+5 [9] 3 4 [8] 6 [7] 2 1
+1 [69] [78] [789] 2 3 [578] 4 [59]
+4 2 [7] 1 5 [9] 3 6 [8]
+3 7 1 2 4 8 9 5 6
+6 8 5 [9] 7 1 2 3 4
+9 4 2 3 6 5 [8] 1 7)"},
+         {{"52:9"}, {"54:95 57:95 59:95"}, {{9, "52:53545759"}}}},
+    };
+    for (const Row& r : rows) expectRun("程序024", r.f, r.x);
+}
+
+TEST(LineAlsXzWithBivalue, PairCellWithAThirdDigit) {
+    std::string grid = kLineAlsOneBox;
+    grid.replace(grid.find("[34] [6]"), 4, "[346]");
+    expectRun("程序024", {"91 holding 6 as well", 15, grid.c_str()}, {});
+}
+
+// Start 97 {1,4} on column 7: T1 27 {1,4,9}, T2 87 {1,3,4}; 21 {2,9} on row 2 finds no
+// {2,3} partner, 29 {1,9} closes the ring with 89 {1,3}. T1 and T2 lie in different
+// boxes: four passes, of which the first removes 9 from 21.
+const char* const kRingAcross = R"(
+4 [9] 3 1 2 6 5 7 8
+[29] 6 7 8 5 3 [149] [4] [19]
+8 5 1 7 4 9 2 3 6
+6 1 2 4 9 7 [3] 8 5
+5 3 4 2 6 8 7 1 [9]
+7 8 9 5 3 1 6 2 4
+3 4 5 9 1 2 8 6 7
+[9] 2 8 6 7 [4] [134] 5 [13]
+[1] 7 6 3 8 5 [14] 9 2)";
+
+TEST(LineAlsRing, Deductions) {
+    const Row rows[] = {
+        {{"ring across boxes", 161, kRingAcross}, {{"21:9"}, {"27:93 29:93 87:93 89:93"}, {{9, "21:9727872989"}}}},
+        // Start 88 {4,9} on column 8: T1 48 {4,8,9}, T2 68 {3,4,9} in box 6, ring through 47
+        // {4,8} and 67 {3,4}. The fifth pass takes 4 out of the box: T1 and T2 lose it. T1,
+        // now bivalue with 8, is not taken as a B1 of its own ring.
+        {{"ring in one box", 93, R"(
+4 7 1 3 6 8 5 2 9
+3 8 5 2 9 7 1 6 4
+9 2 6 1 4 5 7 [8] 3
+7 3 [4] 6 5 2 [48] [489] 1
+1 9 8 7 3 4 6 5 2
+6 5 2 [9] 8 1 [34] [349] 7
+8 4 3 5 7 9 2 1 6
+2 6 7 8 1 3 [9] [49] 5
+5 1 9 4 2 6 [3] 7 8)"},
+         {{"48:4 68:4"}, {"47:83 48:83 67:83 68:83"}, {{4, "48:8848684767 68:8848684767"}}}},
+    };
+    for (const Row& r : rows) expectRun("程序027", r.f, r.x);
+}
+
+TEST(LineAlsRing, RingNotClosed) {
+    std::string grid = kRingAcross;
+    grid.replace(grid.find("[13]\n"), 4, "[3]");
+    expectRun("程序027", {"89 without 1", 161, grid.c_str()}, {});
+}
+
+// Start 41 {5,6} on column 1, Q 51 {6,7} (q 7, k 6, m 5); in box 1 R 31 {2,6,7}, T 33
+// {1,2,6}, U 13 {1,5,6}, V 23 {2,5}. 5 goes from 21, which sees S, U and V.
+const char* const kBoxLinePair = R"(
+3 9 [156] [6] 7 4 8 [5] 2
+[58] [2] [25] 3 9 1 4 7 6
+[267] 4 [126] 5 [2] 8 3 [1] 9
+[56] 1 3 7 4 9 [6] 2 8
+[67] [7] 9 8 3 2 1 4 5
+[2] 8 4 1 6 5 7 9 3
+1 6 [2] 4 5 3 9 8 7
+4 5 7 9 8 6 2 3 1
+9 3 8 2 1 7 5 6 4)";
+
+TEST(BoxLinePairAlsXz, Deductions) {
+    const Row rows[] = {
+        {{"bivalue Q", 183, kBoxLinePair},
+         {{"21:5"}, {"13:65 23:65 31:65 33:65 41:65 51:65"}, {{5, "21:415131331323"}}}},
+        // Start 67 {4,8}, trivalue Q 57 {2,4,8} (k is the higher digit 8, m = 4); T's third
+        // digit is q = 2, which still eliminates: 27 loses 4.
+        {{"trivalue Q with t = q", 51, R"(
+[2] 5 3 1 [4] 9 6 [248] 7
+6 7 8 2 [5] 3 [49] 1 [45]
+1 4 9 [8] 6 7 [258] [258] 3
+4 6 2 5 9 8 3 7 1
+7 [8] 1 6 3 [2] [248] 9 [5]
+3 9 5 7 1 [4] [48] 6 [2]
+5 3 7 9 8 1 [2] [4] 6
+9 2 4 3 7 6 1 [5] 8
+8 1 6 4 2 5 7 3 9)"},
+         {{"27:4"}, {"18:84 29:84 37:84 38:84 57:84 67:84"}, {{4, "27:675737381829"}}}},
+    };
+    for (const Row& r : rows) expectRun("程序025", r.f, r.x);
+}
+
+TEST(BoxLinePairAlsXz, FourCellSetIncomplete) {
+    std::string grid = kBoxLinePair;
+    grid.replace(grid.find("[25] 3 9"), 4, "[5]");
+    expectRun("程序025", {"V without 2", 183, grid.c_str()}, {});
+}
+
+// Start 59 {5,8}, k = 8: partner 67 {2,8}; T1 64 {2,8,9} on the partner's row, two cells
+// {5,8,9} in box 5; 54, on the start cell's row, loses 5.
+const char* const kCellPairRow = R"(
+2 3 7 [9] 4 8 6 5 1
+1 5 9 6 3 2 4 8 7
+4 8 6 1 7 5 9 2 3
+3 1 [8] 7 [589] 6 [2] [9] 4
+6 2 4 [58] [589] 3 1 7 [58]
+7 [9] 5 [289] 1 4 [28] 3 6
+9 7 2 [5] 6 1 3 4 [8]
+5 6 3 4 [8] 9 7 1 2
+8 4 1 3 2 7 5 6 9)";
+
+TEST(BoxCellPairAlsXz, Deductions) {
+    const Row rows[] = {
+        {{"row arrangement", 135, kCellPairRow}, {{"54:5"}, {"45:5 55:5 59:2 64:2 67:2"}, {{5, "54:5967644555"}}}},
+        // Start 27 {5,8}, k = 5: partner 39 {1,5}; T1 79 {1,5,7} down column 9, 78 and 88
+        // {5,7,8}; 87, on the start cell's column, loses 8.
+        {{"column arrangement", 75, R"(
+1 3 2 6 7 8 9 4 [5]
+4 6 9 [5] 3 1 [58] [7] 2
+7 [5] 8 9 4 2 6 3 [15]
+3 8 1 4 2 7 [5] 9 6
+2 9 6 8 5 3 7 1 4
+5 7 4 1 6 9 3 2 8
+[8] 4 3 2 9 6 [1] [578] [157]
+6 2 [7] 3 1 [5] [48] [578] 9
+9 1 5 7 8 4 2 6 3)"},
+         {{"87:8"}, {"27:1 39:1 78:8 79:1 88:8"}, {{8, "87:2739797888"}}}},
+    };
+    for (const Row& r : rows) expectRun("程序023", r.f, r.x);
+}
+
+TEST(BoxCellPairAlsXz, ThreeKmwCells) {
+    std::string grid = kCellPairRow;
+    grid.replace(grid.find("[58] [589]"), 4, "[589]");
+    expectRun("程序023", {"54 also {5,8,9}", 135, grid.c_str()}, {});
+}
+
+// S 22 and S2 32 {1,4,9} share column 2, X = 12. p = 1: C1 13 {1,4,6}, C2 23 {1,7}, C3 43
+// {5,6,7}, C4 62 {1,4,5}.
+const std::map<int, std::string> kTwinColumn{{22, "149"}, {32, "149"}, {12, "12"}, {13, "146"},
+                                             {23, "17"},  {43, "567"}, {62, "145"}};
+
+TEST(TwinTrivalueChain, Deductions) {
+    const Row rows[] = {
+        // S 11 and S2 12 {1,2,3} on row 1, X = 13; p = 3: C1 21 {1,3,4}, C2 23, C3 27
+        // {4,7,9}, C4 18 {1,3,9}.
+        {{"bivalue C2", 0, nullptr, {{11, "123"}, {12, "123"}, {13, "36"}, {21, "134"}, {23, "37"}, {27, "479"}, {18, "139"}}},
+         {{"13:3"}, {"18:479 21:479 23:479 27:479"}, {{3, "13:111221232718"}}}},
+        {{"trivalue C2", 0, nullptr, {{11, "123"}, {12, "123"}, {13, "36"}, {21, "134"}, {23, "137"}, {27, "479"}, {18, "139"}}},
+         {{"13:3"}, {"18:479 21:479 23:479 27:479"}, {{3, "13:111221232718"}}}},
+        {{"twins on a column", 0, nullptr, kTwinColumn},
+         {{"12:1"}, {"13:675 23:675 43:675 62:675"}, {{1, "12:223213234362"}}}},
+    };
+    for (const Row& r : rows) expectRun("程序029", r.f, r.x);
+}
+
+TEST(TwinTrivalueChain, FirstTwinOffTheLine) {
+    // 11 {1,4,9} comes first: its twin 22 shares no line with it, and 22 is then no start
+    // cell, so the chain of the column twins is never tried.
+    std::map<int, std::string> cells = kTwinColumn;
+    cells[11] = "149";
+    expectRun("程序029", {"first twin off the line", 0, nullptr, cells}, {});
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Every removal of the box/line and fixed-shape programs checked against a known solution:
+// on random planted grids (20 to 50 % placed, 2 to 4 candidates elsewhere) and on the
+// states a teaching solve of real puzzles passes through.
+
+#include <gtest/gtest.h>
+
+#include "core/placement.h"
+#include "data/seed_data.h"
+#include "tests/als2/als2_support.h"
+
+using namespace als2_test;
+
+namespace {
+
+struct Sweep {
+    std::map<std::string, int> fired;
+    std::vector<std::string> faults;
+    int bivaluePairPivots = 0;  // deductions of 程序64 from a bivalue pivot
+
+    bool run(Engine& e, const std::string& name, const Grid& solution) {
+        Checked r = checkedRun(e, name, &solution);
+        faults.insert(faults.end(), r.faults.begin(), r.faults.end());
+        if (!r.step) return false;
+        ++fired[name];
+        if (name == "程序64")
+            for (const Cell& c : e.表13.rec)
+                for (int d = 1; d <= 9; ++d)
+                    if (!blank(c.d[d]) && e.表13.byId(cellIds(c.d[d])[0]).b[0] == 7) ++bivaluePairPivots;
+        return true;
+    }
+};
+
+TEST(BoxLineSoundness, PlantedGrids) {
+    std::mt19937 rng(14);
+    Sweep sweep;
+    const auto& pool = puzzlePool();
+    for (int round = 0; round < 4000 && sweep.faults.empty(); ++round) {
+        const Grid solution = gridOf(pool[round % pool.size()].solution);
+        Engine board;
+        plantedBoard(board, solution, rng, 0.2 + 0.06 * (round % 6));
+        for (const std::string& name : programs()) {
+            Engine e = board;
+            sweep.run(e, name, solution);
+        }
+    }
+    ASSERT_TRUE(sweep.faults.empty()) << sweep.faults.front();
+    // A bivalue pivot and its partner cannot fill the pattern's cells in a consistent grid.
+    EXPECT_EQ(sweep.bivaluePairPivots, 0);
+    // Random grids hardly ever hold the shapes of 程序65, 程序025 and 程序029; their fixtures
+    // and the fixtures' variations cover them.
+    for (const std::string& name : programs()) {
+        if (name == "程序65" || name == "程序025" || name == "程序029") continue;
+        EXPECT_GT(sweep.fired[name], 0) << name;
+    }
+}
+
+TEST(BoxLineSoundness, TeachingSolvesOfRealPuzzles) {
+    Sweep sweep;
+    const std::vector<TechniqueRow> rows = seedTechniqueRows();
+    for (const PoolPuzzle& p : puzzlePool()) {
+        const Grid solution = gridOf(p.solution);
+        Engine e;
+        loadBoard(e, p.puzzle);
+        for (int step = 0; step < 200 && sweep.faults.empty(); ++step) {
+            applySingles(e.表13);
+            if (e.表13.count([](const Cell& c) { return c.c0 == 0; }) == 0) break;
+            for (const std::string& name : programs()) {
+                Engine copy = e;
+                sweep.run(copy, name, solution);
+            }
+            // Go on with the first of these programs that applies, else with the table.
+            bool applied = false;
+            for (const std::string& name : programs())
+                if ((applied = sweep.run(e, name, solution))) break;
+            if (!applied && !techniqueWalk(e, rows).step) break;
+        }
+    }
+    ASSERT_TRUE(sweep.faults.empty()) << sweep.faults.front();
+}
+
+}  // namespace
