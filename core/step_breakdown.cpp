@@ -142,24 +142,10 @@ void breakdownClick(DriverEnv& env) {
             paintLinked(k, v.zc13);
             if (v.zc13 < 9) ++v.zc13;
             if (v.sx23 == 1) {
+                // The slot's own digits count as candidates for the numbering.
                 const std::vector<int> route =
                     (kind == 17 || kind == 18) ? cellIds(k.lastCauses) : std::vector<int>{};
-                int i = 0;
-                for (int id : route) {
-                    ++i;
-                    const Cell& c = t.byId(id);
-                    for (int p = 1; p <= 9; ++p) {
-                        const bool removedHere = c.f[n].find(static_cast<char>('0' + p)) != std::string::npos;
-                        if (c.a[p] == 0 || removedHere) continue;  // the slot's digits count as candidates
-                        const std::string name = candidateLabel(id, p);
-                        b.setVisible(name, true);
-                        b.setCaption(name, std::to_string(i));
-                        paintLabel(b, name, colour::routeText, colour::white);
-                        break;
-                    }
-                }
-                b.setCaption("Label90", "1");
-                paintLabel(b, "Label90", colour::red, colour::white);
+                paintRouteNumbers(b, t, route, n);
             }
             paintRemoved(k, n, solution);
             if (v.zc12 < 15) ++v.zc12;

@@ -151,6 +151,25 @@ void paintHiddenSingle(Board& b, CellTable& t, const Cell& placed, int kind, int
     paintLabel(b, "Label8", colour::blue, colour::givenShade);
 }
 
+void paintRouteNumbers(Board& b, const CellTable& t, const std::vector<int>& route, int slot) {
+    int i = 0;
+    for (int id : route) {
+        ++i;
+        const Cell& c = t.byId(id);
+        for (int p = 1; p <= 9; ++p) {
+            const bool removedBySlot = c.f[slot].find(static_cast<char>('0' + p)) != std::string::npos;
+            if (c.a[p] == 0 || removedBySlot) continue;
+            const std::string name = candidateLabel(id, p);
+            b.setVisible(name, true);
+            b.setCaption(name, std::to_string(i));
+            paintLabel(b, name, colour::routeText, colour::white);
+            break;
+        }
+    }
+    b.setCaption("Label90", "1");
+    paintLabel(b, "Label90", colour::routeText, colour::white);
+}
+
 void paintTechniqueStep(Board& b, CellTable& t) {
     for (const Cell& c : t.rec) {
         if (c.c4 == 1)
@@ -282,21 +301,7 @@ DisplayResult displayStep(Board& b, CellTable& t, int kind, int routeKind, Displ
     }
     b.setEnabled("Command8", false);
     if (routeKind == 1) {
-        int i = 0;
-        for (int id : state.routeList) {
-            ++i;
-            const Cell& c = t.byId(id);
-            for (int p = 1; p <= 9; ++p) {
-                if (c.a[p] != 1 || c.f[1].find(static_cast<char>('0' + p)) != std::string::npos) continue;
-                const std::string name = candidateLabel(id, p);
-                b.setVisible(name, true);
-                b.setCaption(name, std::to_string(i));
-                paintLabel(b, name, colour::routeText, colour::white);
-                break;
-            }
-        }
-        b.setCaption("Label90", "1");
-        paintLabel(b, "Label90", colour::routeText, colour::white);
+        paintRouteNumbers(b, t, state.routeList, 1);
     } else if (routeKind == 2) {
         bool second = false;
         for (const Cell& c : t.rec) second |= c.g[4] > 0 && c.ap1 == 2;

@@ -25,6 +25,9 @@ void paintHiddenSingle(Board& board, CellTable& table, const Cell& placed, int k
 // The unit part of a hidden single: the placed digit's label in the unit's empty cells on
 // the unit mark, and their cause lists.
 void paintHiddenSingleUnit(Board& board, const CellTable& table, int d, int kind, int unit);
+// Route numbers 1, 2, ... for the cells of a route, each on the first position that is no
+// candidate and not a digit of the cell's slot; then the route indicator.
+void paintRouteNumbers(Board& board, const CellTable& table, const std::vector<int>& route, int slot);
 // Pattern cells (c4 = 1) and cells whose digit is asked for (c9 = 1).
 void paintTechniqueStep(Board& board, CellTable& table);
 
