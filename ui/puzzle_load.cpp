@@ -99,14 +99,6 @@ int filledCount(MainWindow& w) {
     return n;
 }
 
-namespace {
-void newSolveCounters(SharedVars& vars) {
-    vars.zc14 = 0;
-    vars.zc15 = 0;
-    vars.zc16 = 0;
-}
-}  // namespace
-
 void loadStepped(MainWindow& w) {
     SharedVars& vars = w.session().vars();
     hideMessageBox(w);
@@ -129,7 +121,7 @@ void loadStepped(MainWindow& w) {
 
 void loadRestarted(MainWindow& w) {
     SharedVars& vars = w.session().vars();
-    newSolveCounters(vars);
+    vars.resetForNewSolve();
     hideMessageBox(w);
     w.setMouseInputMode(false);
     const auto record = currentRecord(w);
@@ -151,7 +143,7 @@ void loadRestarted(MainWindow& w) {
 void loadChosen(MainWindow& w) {
     SharedVars& vars = w.session().vars();
     hideMessageBox(w);
-    newSolveCounters(vars);
+    vars.resetForNewSolve();
     const auto record = currentRecord(w);
     showPuzzleInfo(w, record);
     setSolutionButton(w, record);
@@ -175,7 +167,7 @@ void loadAfterDelete(MainWindow& w) {
     emptyStepHistory(w);
     // Another puzzle is on the board: a new solve.
     clearUseMarks(w);
-    newSolveCounters(w.session().vars());
+    w.session().vars().resetForNewSolve();
     propagateGivens(w);
     redrawBoard(w);
     bindKeyboardCells(w, true);
@@ -202,7 +194,7 @@ void loadTypedSave(MainWindow& w) {
     markGivens(w);
     emptyStepHistory(w);
     clearUseMarks(w);
-    newSolveCounters(w.session().vars());
+    w.session().vars().resetForNewSolve();
     // No redraw: the digits typed and clicked in stay; only the givens are shaded.
     for (Cell& cell : w.session().engine().表13.rec) {
         if (cell.c0 == 0) continue;
