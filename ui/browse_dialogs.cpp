@@ -27,14 +27,13 @@ std::optional<int> wholeNumber(const QVariant& value) {
 
 QString refusedText(const QString& why) { return why + QStringLiteral("，修改未保存。"); }
 
-// ---- puzzle bank ----
-
-// One column of the bank browse: how to show a field and how to take an edit of it.
-// `edit` returns the reason for a refusal, or an empty string when the record took it.
-struct BankColumn {
+// One column of a browse: how to show a field and how to take an edit of it. `edit`
+// returns the reason for a refusal, or an empty string when the record took it.
+template <class Record>
+struct Column {
     QString name;
-    std::function<QVariant(const PuzzleRecord&)> show;
-    std::function<QString(PuzzleRecord&, const QVariant&)> edit;
+    std::function<QVariant(const Record&)> show;
+    std::function<QString(Record&, const QVariant&)> edit;
 };
 
 QString numberEdit(int& field, const QVariant& value, int low, int high, const QString& name) {
@@ -49,29 +48,93 @@ QString numberEdit(int& field, const QVariant& value, int low, int high, const Q
     return {};
 }
 
-std::vector<BankColumn> bankColumns() {
-    std::vector<BankColumn> cols;
-    auto number = [&](const char* name, int PuzzleRecord::*field, int low, int high) {
-        const QString n = QString::fromUtf8(name);
-        cols.push_back({n, [field](const PuzzleRecord& r) { return QVariant(r.*field); },
-                        [field, low, high, n](PuzzleRecord& r, const QVariant& v) {
-                            return numberEdit(r.*field, v, low, high, n);
-                        }});
-    };
-    auto text = [&](const char* name, std::string PuzzleRecord::*field) {
-        cols.push_back({QString::fromUtf8(name), [field](const PuzzleRecord& r) { return QVariant(QString::fromStdString(r.*field)); },
-                        [field](PuzzleRecord& r, const QVariant& v) {
-                            r.*field = v.toString().toStdString();
-                            return QString();
-                        }});
-    };
-    constexpr int kAny = std::numeric_limits<int>::max();
-    number("编号", &PuzzleRecord::编号, 0, kAny);
-    number("已知数", &PuzzleRecord::已知数, 0, 81);
-    number("完成数", &PuzzleRecord::完成数, 0, 81);
-    text("难度", &PuzzleRecord::难度);
-    text("技巧名称", &PuzzleRecord::技巧名称);
-    number("级别", &PuzzleRecord::级别, 0, kAny);
+constexpr int kAny = std::numeric_limits<int>::max();
+
+template <class Record>
+Column<Record> numberColumn(const char* name, int Record::*field, int low, int high) {
+    const QString n = QString::fromUtf8(name);
+    return {n, [field](const Record& r) { return QVariant(r.*field); },
+            [field, low, high, n](Record& r, const QVariant& v) { return numberEdit(r.*field, v, low, high, n); }};
+}
+
+template <class Record>
+Column<Record> textColumn(const char* name, std::string Record::*field) {
+    return {QString::fromUtf8(name), [field](const Record& r) { return QVariant(QString::fromStdString(r.*field)); },
+            [field](Record& r, const QVariant& v) {
+                r.*field = v.toString().toStdString();
+                return QString();
+            }};
+}
+
+// Rows of one table shown in a grid; every accepted edit is stored at once through `store`,
+// which returns the reason when the store refuses it.
+template <class Record>
+class RecordModel : public QAbstractTableModel {
+public:
+    using Store = std::function<QString(const Record&)>;
+    RecordModel(std::vector<Record> rows, std::vector<Column<Record>> columns, Store store,
+                std::function<void(const QString&)> report)
+        : rows_(std::move(rows)), columns_(std::move(columns)), store_(std::move(store)), report_(std::move(report)) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(columns_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        return columns_[index.column()].show(rows_[index.row()]);
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        if (o == Qt::Horizontal) return columns_[section].name;
+        return section + 1;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!index.isValid() || role != Qt::EditRole) return false;
+        Record edited = rows_[index.row()];
+        QString why = columns_[index.column()].edit(edited, value);
+        if (why.isEmpty()) {
+            try {
+                why = store_(edited);
+            } catch (const std::exception& e) {
+                why = QStringLiteral("数据库拒绝了这个值（%1）").arg(QString::fromUtf8(e.what()));
+            }
+        }
+        report_(why.isEmpty() ? QString() : refusedText(why));
+        if (!why.isEmpty()) return false;
+        rows_[index.row()] = edited;
+        emit dataChanged(index, index);
+        return true;
+    }
+    const Record& record(int row) const { return rows_[row]; }
+    int rowOf(long long key) const {
+        for (size_t k = 0; k < rows_.size(); ++k)
+            if (rows_[k].key == key) return int(k);
+        return -1;
+    }
+
+protected:
+    std::vector<Record> rows_;
+    std::vector<Column<Record>> columns_;
+
+private:
+    Store store_;
+    std::function<void(const QString&)> report_;
+};
+
+// ---- puzzle bank ----
+
+std::vector<Column<PuzzleRecord>> bankColumns() {
+    std::vector<Column<PuzzleRecord>> cols;
+    cols.push_back(numberColumn("编号", &PuzzleRecord::编号, 0, kAny));
+    cols.push_back(numberColumn("已知数", &PuzzleRecord::已知数, 0, 81));
+    cols.push_back(numberColumn("完成数", &PuzzleRecord::完成数, 0, 81));
+    cols.push_back(textColumn("难度", &PuzzleRecord::难度));
+    cols.push_back(textColumn("技巧名称", &PuzzleRecord::技巧名称));
+    cols.push_back(numberColumn("级别", &PuzzleRecord::级别, 0, kAny));
     cols.push_back({QStringLiteral("解"), [](const PuzzleRecord& r) { return QVariant(r.解); },
                     [](PuzzleRecord& r, const QVariant& value) {
                         const auto v = wholeNumber(value);
@@ -106,109 +169,54 @@ std::vector<BankColumn> bankColumns() {
     return cols;
 }
 
-class BankModel : public QAbstractTableModel {
+class BankModel : public RecordModel<PuzzleRecord> {
 public:
     BankModel(Database& db, std::function<void(const QString&)> report)
-        : db_(db), rows_(db.puzzles()), columns_(bankColumns()), report_(std::move(report)) {}
+        : RecordModel(
+              db.puzzles(), bankColumns(),
+              [&db](const PuzzleRecord& r) {
+                  db.updatePuzzle(r);
+                  return QString();
+              },
+              std::move(report)) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(columns_.size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-        return columns_[index.column()].show(rows_[index.row()]);
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (role != Qt::DisplayRole) return {};
-        if (o == Qt::Horizontal) return columns_[section].name;
-        return section + 1;
-    }
+    // The mark is the program's: it is set when the browse closes.
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         Qt::ItemFlags f = QAbstractTableModel::flags(index);
         if (columns_[index.column()].name != "aa1") f |= Qt::ItemIsEditable;
         return f;
     }
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (!index.isValid() || role != Qt::EditRole) return false;
-        PuzzleRecord edited = rows_[index.row()];
-        QString why = columns_[index.column()].edit(edited, value);
-        if (why.isEmpty()) {
-            try {
-                db_.updatePuzzle(edited);
-            } catch (const std::exception& e) {
-                why = QStringLiteral("数据库拒绝了这个值（%1）").arg(QString::fromUtf8(e.what()));
-            }
-        }
-        report_(why.isEmpty() ? QString() : refusedText(why));
-        if (!why.isEmpty()) return false;
-        rows_[index.row()] = edited;
-        emit dataChanged(index, index);
-        return true;
-    }
-    const PuzzleRecord& record(int row) const { return rows_[row]; }
-    int rowOf(long long key) const {
-        for (size_t k = 0; k < rows_.size(); ++k)
-            if (rows_[k].key == key) return int(k);
-        return -1;
-    }
-
-private:
-    Database& db_;
-    std::vector<PuzzleRecord> rows_;
-    std::vector<BankColumn> columns_;
-    std::function<void(const QString&)> report_;
 };
 
 // ---- technique table ----
 
-struct TechniqueColumn {
-    QString name;
-    std::function<QVariant(const TechniqueRow&)> show;
-    std::function<QString(TechniqueRow&, const QVariant&)> edit;
-};
-
-std::vector<TechniqueColumn> techniqueColumns() {
-    std::vector<TechniqueColumn> cols;
-    constexpr int kAny = std::numeric_limits<int>::max();
-    auto number = [&](const char* name, int TechniqueRow::*field, int low, int high) {
-        const QString n = QString::fromUtf8(name);
-        cols.push_back({n, [field](const TechniqueRow& r) { return QVariant(r.*field); },
-                        [field, low, high, n](TechniqueRow& r, const QVariant& v) {
-                            return numberEdit(r.*field, v, low, high, n);
-                        }});
-    };
-    auto text = [&](const char* name, std::string TechniqueRow::*field) {
-        cols.push_back({QString::fromUtf8(name), [field](const TechniqueRow& r) { return QVariant(QString::fromStdString(r.*field)); },
-                        [field](TechniqueRow& r, const QVariant& v) {
-                            r.*field = v.toString().toStdString();
-                            return QString();
-                        }});
-    };
+std::vector<Column<TechniqueRow>> techniqueColumns() {
+    std::vector<Column<TechniqueRow>> cols;
     // The order marker keeps 序 1, so no row may go before it.
-    number("序", &TechniqueRow::序, 1, kAny);
-    text("技巧级别", &TechniqueRow::技巧级别);
-    text("技巧名", &TechniqueRow::技巧名);
-    text("英文名", &TechniqueRow::英文名);
-    number("关", &TechniqueRow::关, std::numeric_limits<int>::min(), kAny);
-    text("用", &TechniqueRow::用);
-    number("页数", &TechniqueRow::页数, 0, kAny);
-    text("难度", &TechniqueRow::难度);
-    text("原文件名", &TechniqueRow::原文件名);
-    text("原文件网址", &TechniqueRow::原文件网址);
-    number("使用数", &TechniqueRow::使用数, 0, 99999);
+    cols.push_back(numberColumn("序", &TechniqueRow::序, 1, kAny));
+    cols.push_back(textColumn("技巧级别", &TechniqueRow::技巧级别));
+    cols.push_back(textColumn("技巧名", &TechniqueRow::技巧名));
+    cols.push_back(textColumn("英文名", &TechniqueRow::英文名));
+    cols.push_back(numberColumn("关", &TechniqueRow::关, std::numeric_limits<int>::min(), kAny));
+    cols.push_back(textColumn("用", &TechniqueRow::用));
+    cols.push_back(numberColumn("页数", &TechniqueRow::页数, 0, kAny));
+    cols.push_back(textColumn("难度", &TechniqueRow::难度));
+    cols.push_back(textColumn("原文件名", &TechniqueRow::原文件名));
+    cols.push_back(textColumn("原文件网址", &TechniqueRow::原文件网址));
+    cols.push_back(numberColumn("使用数", &TechniqueRow::使用数, 0, 99999));
     return cols;
 }
 
-class TechniqueModel : public QAbstractTableModel {
+class TechniqueModel : public RecordModel<TechniqueRow> {
 public:
     TechniqueModel(Database& db, std::function<void(const QString&)> report)
-        : db_(db), rows_(db.techniqueRows()), columns_(techniqueColumns()), report_(std::move(report)) {}
+        : RecordModel(
+              db.techniqueRows(), techniqueColumns(),
+              [&db](const TechniqueRow& r) {
+                  return db.updateTechnique(r) ? QString() : QStringLiteral("这一行已不在技巧表中");
+              },
+              std::move(report)) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(columns_.size());
-    }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const TechniqueRow& r = rows_[index.row()];
@@ -218,33 +226,12 @@ public:
             f.setStrikeOut(true);
             return f;
         }
-        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-        return columns_[index.column()].show(r);
+        return RecordModel::data(index, role);
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (role != Qt::DisplayRole) return {};
-        if (o == Qt::Horizontal) return columns_[section].name;
-        return deleted_.count(rows_[section].key) ? QStringLiteral("删") : QString::number(section + 1);
-    }
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
-    }
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (!index.isValid() || role != Qt::EditRole) return false;
-        TechniqueRow edited = rows_[index.row()];
-        QString why = columns_[index.column()].edit(edited, value);
-        if (why.isEmpty()) {
-            try {
-                if (!db_.updateTechnique(edited)) why = QStringLiteral("这一行已不在技巧表中");
-            } catch (const std::exception& e) {
-                why = QStringLiteral("数据库拒绝了这个值（%1）").arg(QString::fromUtf8(e.what()));
-            }
-        }
-        report_(why.isEmpty() ? QString() : refusedText(why));
-        if (!why.isEmpty()) return false;
-        rows_[index.row()] = edited;
-        emit dataChanged(index, index);
-        return true;
+        if (role == Qt::DisplayRole && o == Qt::Vertical && deleted_.count(rows_[section].key))
+            return QStringLiteral("删");
+        return RecordModel::headerData(section, o, role);
     }
     // Marks the row for deletion at closing, or takes the mark back.
     void toggleDeleted(int row) {
@@ -257,10 +244,6 @@ public:
     const std::set<long long>& deleted() const { return deleted_; }
 
 private:
-    Database& db_;
-    std::vector<TechniqueRow> rows_;
-    std::vector<TechniqueColumn> columns_;
-    std::function<void(const QString&)> report_;
     std::set<long long> deleted_;
 };
 
