@@ -120,8 +120,9 @@ inline std::string idString(std::initializer_list<int> ids) {
 }
 
 // The line scan: for the rows, then the columns, unit totals of the lines are built once
-// (so they do not see the pass's own removals) and fn(pass, line, d, totals) runs for
-// every line 1..9 and digit 1..9 whose total shows exactly `places` places. The table is
+// (so they do not see the pass's own removals). For every line 1..9 and digit 1..9 whose
+// total shows exactly `places` places and that still holds d in exactly that many,
+// fn(pass, line, d, p, totals) runs with p the live places in cross order. The table is
 // left in column order, unfiltered.
 template <class Fn>
 void lineScan(RunContext& ctx, int places, Fn&& fn) {
@@ -129,8 +130,11 @@ void lineScan(RunContext& ctx, int places, Fn&& fn) {
         const std::vector<Cell> totals = unitTotals(ctx.表13, kind);
         const LinePass pass{kind};
         for (int line = 1; line <= 9; ++line)
-            for (int d = 1; d <= 9; ++d)
-                if (totals[line - 1].a[d] == 9 - places) fn(pass, line, d, totals);
+            for (int d = 1; d <= 9; ++d) {
+                if (totals[line - 1].a[d] != 9 - places) continue;
+                const IdList p = pass.lineCells(ctx.表13, line, d);
+                if (p.size() == places) fn(pass, line, d, p, totals);
+            }
     }
 }
 

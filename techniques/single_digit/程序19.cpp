@@ -9,9 +9,8 @@ using namespace single_digit;
 void 程序19(RunContext& ctx) {
     CellTable& t = ctx.表13;
     Slots slots(ctx);
-    lineScan(ctx, 2, [&](const LinePass& pass, int L, int d, const std::vector<Cell>&) {
-        const IdList p = pass.lineCells(t, L, d);
-        if (p.size() != 2 || boxOfId(p[0]) == boxOfId(p[1])) return;
+    lineScan(ctx, 2, [&](const LinePass& pass, int, int d, const IdList& p, const std::vector<Cell>&) {
+        if (boxOfId(p[0]) == boxOfId(p[1])) return;
         for (int end = 0; end < 2; ++end) {
             const int e = p[end], f = p[1 - end];
             const int xE = pass.cross(e), xF = pass.cross(f), bE = boxOfId(e);

@@ -183,9 +183,7 @@ private:
 void 程序67(RunContext& ctx) {
     CellTable& t = ctx.表13;
     Slots slots(ctx);
-    lineScan(ctx, 3, [&](const LinePass& pass, int L, int d, const std::vector<Cell>&) {
-        const IdList p = pass.lineCells(t, L, d);
-        if (p.size() != 3) return;
+    lineScan(ctx, 3, [&](const LinePass& pass, int, int d, const IdList& p, const std::vector<Cell>&) {
         GuardianSearch(t, slots, pass, d, p).run();
     });
 }
