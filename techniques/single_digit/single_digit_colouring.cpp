@@ -83,6 +83,13 @@ void ClusterColouring::start(CellTable& t, int r, int c) {
     list = idText(t.rec[r].a0);
 }
 
+void ClusterColouring::firstCluster(CellTable& t) {
+    int r = firstInColumns(t, [](const Cell& c, int) { return c.g[4] == 1; });
+    if (r < 0) r = firstInColumns(t, [](const Cell& c, int) { return c.g[4] > 0; });
+    start(t, r, 1);
+    spread(t, 1);
+}
+
 void ClusterColouring::spread(CellTable& t, int n) {
     for (;;) {
         const int x = firstInColumns(t, [&](const Cell& cell, int r) { return cell.g[4] > 0 && colour[r] && !expanded[r]; });

@@ -41,6 +41,9 @@ struct ClusterColouring {
     // Spreads the colours of cluster n from its coloured cells, the first unexpanded
     // coloured cell in column order first; cluster number ap1 := n on expansion.
     void spread(CellTable& t, int n);
+    // Cluster 1: started in colour 1 at the first cell in column order with one link (else
+    // the first linked cell) and spread.
+    void firstCluster(CellTable& t);
 };
 
 // First record in column order matching pred, or -1.

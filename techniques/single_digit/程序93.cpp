@@ -29,11 +29,8 @@ bool tryDigit(CellTable& t, int d) {
 
     ClusterColouring col;
     col.d = d;
-    int start = firstInColumns(t, [](const Cell& c, int) { return c.g[4] == 1; });
-    if (start < 0) start = firstInColumns(t, [](const Cell& c, int) { return c.g[4] > 0; });
-    col.start(t, start, 1);
+    col.firstCluster(t);
     int clusters = 1;
-    col.spread(t, 1);
     std::string clusterList = col.list;
     for (;;) {
         auto free1 = [&](const Cell& c) { return c.g[4] == 1 && c.ap1 == 0; };

@@ -290,11 +290,8 @@ bool tryDigit(CellTable& t, int d) {
     for (Cell& cell : t.rec) cell.ap1 = cell.ap2 = 0;
     ClusterColouring col;
     col.d = d;
-    int start = firstInColumns(t, [](const Cell& c, int) { return c.g[4] == 1; });
-    if (start < 0) start = firstInColumns(t, [](const Cell& c, int) { return c.g[4] > 0; });
-    col.start(t, start, 1);
+    col.firstCluster(t);
     int clusters = 1;
-    col.spread(t, 1);
     for (;;) {
         auto free = [](const Cell& c) { return c.g[4] > 0 && c.ap1 == 0; };
         const Cell& last = t.rec[col.last];
