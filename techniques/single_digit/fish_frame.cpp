@@ -286,6 +286,21 @@ int fishBoxAt(const FishRun& run, int base, int cover) {
     return run.cc1 == 2 ? boxOf(base, cover) : boxOf(cover, base);
 }
 
+std::vector<Cell*> fishMarkSingleCovers(FishRun& run) {
+    for (Cell& c : run.t.rec) c.b[8] = 0;
+    for (FishCoverRecord& r : run.表15.rec) r.b4 = 0;
+    std::vector<Cell*> cells;
+    for (int k = 1; k <= 9; ++k) {
+        FishCoverRecord& r = run.表15.cover(k);
+        if (r.b0 != 1) continue;
+        r.b4 = 1;
+        Cell& cell = run.at(run.singleBase(k), k);
+        cell.b[8] = 1;
+        cells.push_back(&cell);
+    }
+    return cells;
+}
+
 FishCells fishUnitCells(int kind, int number) {
     FishCells s;
     for (int id : unitCells(kind, number)) s.set(recordOf(id));

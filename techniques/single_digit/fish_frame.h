@@ -122,6 +122,10 @@ void fishAdvance(FishRun& run);
 // Box of the cell where a base line crosses a cover line.
 int fishBoxAt(const FishRun& run, int base, int cover);
 
+// The single covers: each cover record with one base cell gets b4 and that base cell b8
+// (every other record and cell 0). Returns those base cells in cover line order.
+std::vector<Cell*> fishMarkSingleCovers(FishRun& run);
+
 // ---- general fish check ----
 
 using FishCells = std::bitset<81>;  // by record index

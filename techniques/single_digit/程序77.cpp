@@ -9,17 +9,8 @@ void 程序77(FishRun& run) {
     int finLine = 0;
     run.cv6 = 0;
     if (run.cv5 > 0) {
-        for (Cell& c : t.rec) c.b[8] = 0;
-        for (FishCoverRecord& r : run.表15.rec) r.b4 = 0;
-        for (int k = 1; k <= 9; ++k) {
-            FishCoverRecord& r = run.表15.cover(k);
-            if (r.b0 != 1) continue;
-            r.b4 = 1;
-            finLine = run.singleBase(k);
-            Cell& fin = run.at(finLine, k);
-            fin.b[8] = 1;
-            fins.push_back(&fin);
-        }
+        fins = fishMarkSingleCovers(run);
+        if (!fins.empty()) finLine = run.lineOf(*fins.back());
         for (int k = 1; k <= 9; ++k) run.cv6 += run.表15.cover(k).a[finLine];
     }
     if (fins.size() == 2 && (fins[0]->c1 != fins[1]->c1 || run.lineOf(*fins[0]) != run.lineOf(*fins[1]))) return;

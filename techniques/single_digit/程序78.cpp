@@ -4,17 +4,7 @@
 // whose two single covers see each other's box.
 void 程序78(FishRun& run) {
     CellTable& t = run.t;
-    for (Cell& c : t.rec) c.b[8] = 0;
-    for (FishCoverRecord& r : run.表15.rec) r.b4 = 0;
-    std::vector<Cell*> singles;
-    for (int k = 1; k <= 9; ++k) {
-        FishCoverRecord& r = run.表15.cover(k);
-        if (r.b0 != 1) continue;
-        r.b4 = 1;
-        Cell& cell = run.at(run.singleBase(k), k);
-        cell.b[8] = 1;
-        singles.push_back(&cell);
-    }
+    const std::vector<Cell*> singles = fishMarkSingleCovers(run);
     if (singles.empty()) return;
     auto inRegion = [&](const Cell& c) {
         if (singles.size() == 1) return c.c1 == singles[0]->c1 && run.表15.cover(run.coverOf(c)).b0 > 1;
