@@ -5,9 +5,8 @@
 
 #include <random>
 
-#include "core/placement.h"
-#include "data/seed_data.h"
 #include "tests/chains/chain_test_support.h"
+#include "tests/support/soundness_sweep.h"
 
 namespace {
 
@@ -17,53 +16,24 @@ const char* const kPrograms[] = {"程序32", "程序34", "程序46", "程序47",
 // Runs one program on a copy of the state; returns the number of removals, failing the
 // test on a removed solution digit or a protocol violation.
 int checkRun(const Engine& state, const Grid& solution, const char* program, const std::string& where) {
-    Engine e = state;
-    const ProtocolSnapshot before(e.表13);
-    runRow(e, program, false, 0, 0);
-    int removals = 0;
-    for (const std::string& v : protocolViolations(before, e.表13)) ADD_FAILURE() << program << " " << where << " " << v;
-    for (int k = 0; k < 81; ++k) {
-        const Cell& was = state.表13.rec[k];
-        const Cell& now = e.表13.rec[k];
-        for (int d = 1; d <= 9; ++d) {
-            if (!was.has(d) || now.has(d)) continue;
-            ++removals;
-            EXPECT_NE(d, solution[k]) << program << " removed the solution digit at " << now.a0 << " " << where;
-        }
-        EXPECT_FALSE(now.dead()) << program << " emptied " << now.a0 << " " << where;
-    }
-    return removals;
-}
-
-// Propagation and singles until none applies.
-void singles(Engine& e) {
-    CellTable& t = e.表13;
-    for (;;) {
-        if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-            程序11(t, *p);
-            p->b[1] = 3;
-        } else if (!程序12(t) && !程序13(t)) {
-            return;
-        }
-    }
+    const sweep::CheckedRun run = sweep::runOnCopy(state, program);
+    for (const std::string& v : run.violations) ADD_FAILURE() << program << " " << where << " " << v;
+    for (const sweep::Removal& r : run.wrong(solution))
+        ADD_FAILURE() << program << " removed the solution digit at " << r.id << " " << where;
+    for (const Cell& c : run.after.表13.rec) EXPECT_FALSE(c.dead()) << program << " emptied " << c.a0 << " " << where;
+    return static_cast<int>(run.removed.size());
 }
 
 // States reached from the pool's puzzles: after the singles of every step, before the
 // shipped technique table makes the next one.
 TEST(ChainSoundness, StatesOfThePoolPuzzles) {
-    const std::vector<TechniqueRow> rows = seedTechniqueRows();
     std::map<std::string, int> removals;
     for (const PoolPuzzle& pp : puzzlePool()) {
-        Engine e;
-        loadBoard(e, pp.puzzle);
         const Grid solution = gridOf(pp.solution);
-        for (int step = 0; step < 200; ++step) {
-            singles(e);
-            if (std::none_of(e.表13.rec.begin(), e.表13.rec.end(), [](const Cell& c) { return c.c0 == 0; })) break;
+        sweep::forEachSolveState(pp, 200, [&](Engine& e, int step) {
             for (const char* program : kPrograms)
                 removals[program] += checkRun(e, solution, program, pp.puzzle + " step " + std::to_string(step));
-            if (!techniqueWalk(e, rows).step) break;
-        }
+        });
     }
     for (const char* program : kPrograms) EXPECT_GT(removals[program], 0) << program << " never fired";
 }

@@ -9,6 +9,7 @@
 #include "core/placement.h"
 #include "tests/fish/fish_fixtures.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/soundness_sweep.h"
 
 using namespace fishtest;
 
@@ -124,12 +125,7 @@ TEST(FishSoundness, StatesReachedFromRealPuzzles) {
         loadBoard(e, pz.puzzle);
         for (int guard = 0; guard < 400; ++guard) {
             CellTable& t = e.表13;
-            if (Cell* pending = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-                程序11(t, *pending);
-                pending->b[1] = 3;
-                continue;
-            }
-            if (程序12(t) || 程序13(t)) continue;
+            if (sweep::basicStep(t)) continue;
             Cell* open = t.first([](const Cell& c) { return c.c0 == 0; });
             if (!open) break;
             if (std::optional<Engine> next = checkAllRows(e, pz.solution, pz.puzzle)) {

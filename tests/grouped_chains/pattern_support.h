@@ -60,18 +60,11 @@ inline CheckedRun checkedRun(Engine& e, const std::string& program, const std::s
     return out;
 }
 
-// Places every naked and hidden single (with propagation) until none is left.
+// Places every naked and hidden single (with propagation) until none is left, then
+// opens the table afresh.
 inline void applySingles(Engine& e) {
-    CellTable& t = e.表13;
-    for (;;) {
-        if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-            程序11(t, *p);
-            p->b[1] = 3;
-        } else if (!程序12(t) && !程序13(t)) {
-            t.openAfresh();
-            return;
-        }
-    }
+    applySingles(e.表13);
+    e.表13.openAfresh();
 }
 
 // A random candidate state that keeps `solution`: on average `emptyShare` of the cells empty,

@@ -7,10 +7,10 @@
 
 #include <random>
 
-#include "core/placement.h"
 #include "data/seed_data.h"
 #include "tests/single_digit/pattern_board.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/soundness_sweep.h"
 
 namespace {
 
@@ -56,13 +56,8 @@ TEST(SingleDigitSoundness, PoolSolveStatesKeepTheSolution) {
         auto valid = [&](const Removal& r) { return solution[recordOf(r.id)] != r.d; };
         for (int step = 0; step < 400; ++step) {
             CellTable& t = e.表13;
-            if (Cell* pending = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-                程序11(t, *pending);
-                pending->b[1] = 3;
-                continue;
-            }
-            if (程序12(t) || 程序13(t)) continue;
-            if (std::none_of(t.rec.begin(), t.rec.end(), [](const Cell& c) { return c.c0 == 0; })) break;
+            if (sweep::basicStep(t)) continue;
+            if (sweep::complete(t)) break;
             for (const std::string& program : kAllPrograms) expectSound(e, program, valid, p.puzzle);
             if (HasFailure()) return;
             if (!techniqueWalk(e, rows).step) break;
