@@ -1,6 +1,6 @@
 #pragma once
-// Shared helpers of the chain tests: boards from a few listed cells, and the removals a
-// run recorded.
+// Shared helpers of the chain tests: fixture boards checked against their solution, the
+// removals and results a run recorded.
 
 #include <map>
 #include <set>
@@ -12,18 +12,6 @@
 #include "tests/support/fixtures.h"
 
 namespace chain_test {
-
-// A board where every cell not listed holds all candidates; listed cells hold a token of
-// candidateBoard ("5" solved, "[137]" candidates).
-inline void sparseBoard(Engine& e, const std::map<int, std::string>& cells) {
-    std::string tokens;
-    for (int k = 0; k < 81; ++k) {
-        auto it = cells.find(idOfRecord(k));
-        tokens += it == cells.end() ? std::string(".") : it->second;
-        tokens += ' ';
-    }
-    candidateBoard(e, tokens);
-}
 
 // (cell id, digit) pairs of slot n, over the whole table.
 inline std::set<std::pair<int, int>> slotRemovals(const CellTable& t, int n) {

@@ -54,7 +54,7 @@ TEST(SameDigitCheck, ExaminesTheCellsThatSeeBothEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        sparseBoard(e, {{16, "5"}});
+        listedBoard(e, {{16, "5"}});
         CellTable& t = e.表13;
         t.byId(c.middle).c6 = "59";
         ChainVars v = runVars(46, "111111", 1, 2, 0, -1);
@@ -78,7 +78,7 @@ TEST(SameDigitCheck, ExaminesTheCellsThatSeeBothEnds) {
 
 TEST(SameDigitCheck, NothingToRemoveRecordsNothing) {
     Engine e;
-    sparseBoard(e, {{12, "[19]"}, {13, "[19]"}, {15, "[19]"}, {16, "[19]"}, {17, "[19]"}, {19, "[19]"}});
+    listedBoard(e, {{12, "[19]"}, {13, "[19]"}, {15, "[19]"}, {16, "[19]"}, {17, "[19]"}, {19, "[19]"}});
     ChainVars v = runVars(32);
     v.vc40 = 4;
     describe(e.表13, v, {11, 14, 18}, 5, 5);
@@ -90,7 +90,7 @@ TEST(SameDigitCheck, NothingToRemoveRecordsNothing) {
 
 TEST(CrossCheck, EachEndLosesTheOtherEndsDigit) {
     Engine e;
-    sparseBoard(e, {{11, "[137]"}, {15, "[36]"}});
+    listedBoard(e, {{11, "[137]"}, {15, "[36]"}});
     ChainVars v = runVars(48, "1-2-111");
     describe(e.表13, v, {11, 13, 14, 15}, 1, 3);
     程序03(e.表13, v);
@@ -112,7 +112,7 @@ TEST(CrossCheck, LeavesAnEndWithOneCandidateAlone) {
     };
     for (const Case& c : cases) {
         Engine e;
-        sparseBoard(e, {{11, c.start}, {15, c.end}});
+        listedBoard(e, {{11, c.start}, {15, c.end}});
         ChainVars v = runVars(48);
         describe(e.表13, v, {11, 15}, 1, 3);
         v.cv50 = 1;  // 03 clears it itself
@@ -157,7 +157,7 @@ TEST(LoopCheck, LinksAndInnerCellsByTechniqueId) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         Engine e;
-        sparseBoard(e, {});
+        listedBoard(e, {});
         CellTable& t = e.表13;
         ChainVars v = runVars(c.id, "1-222222", c.links, c.innerFrom, c.noInner);
         for (int k = 1; k <= 9; ++k) v.af[k] = k;
@@ -176,7 +176,7 @@ TEST(LoopCheck, LinksAndInnerCellsByTechniqueId) {
 
 TEST(LoopCheck, InnerCellAfterTheFirstRemovalIsCaptionedEvenIfUntouched) {
     Engine e;
-    sparseBoard(e, {{15, "[12]"}, {58, "[34]"}});
+    listedBoard(e, {{15, "[12]"}, {58, "[34]"}});
     CellTable& t = e.表13;
     ChainVars v = runVars(46, "111111", 1, 2, 0, -1);
     for (int k = 1; k <= 9; ++k) v.af[k] = k;
@@ -193,7 +193,7 @@ TEST(LoopCheck, InnerCellAfterTheFirstRemovalIsCaptionedEvenIfUntouched) {
 
 TEST(LoopCheck, MWingLoopWithOnlyTheTwoDigitsRecordsNothing) {
     Engine e;
-    sparseBoard(e, {{15, "[12]"}});
+    listedBoard(e, {{15, "[12]"}});
     ChainVars v = runVars(52, "11-222222", 0, 2, 0);
     for (int k = 1; k <= 9; ++k) v.af[k] = k;
     describe(e.表13, v, {11, 15, 55, 58, 88, 81}, 1, 1);
@@ -205,7 +205,7 @@ TEST(LoopCheck, MWingLoopWithOnlyTheTwoDigitsRecordsNothing) {
 
 TEST(LoopCheck, AfterAnExtensionTreatsTheAppendedLinkAndStopsTheInnerPassEarlier) {
     Engine e;
-    sparseBoard(e, {});
+    listedBoard(e, {});
     CellTable& t = e.表13;
     ChainVars v = runVars(46, "111111", 1, 2, 0, -1);
     for (int k = 1; k <= 9; ++k) v.af[k] = k;
@@ -227,7 +227,7 @@ TEST(LoopCheck, AfterAnExtensionTreatsTheAppendedLinkAndStopsTheInnerPassEarlier
 
 TEST(ReturnCheck, StartKeepsOnlyTheStartDigit) {
     Engine e;
-    sparseBoard(e, {{11, "[1479]"}});
+    listedBoard(e, {{11, "[1479]"}});
     CellTable& t = e.表13;
     t.byId(15).c6 = "12";
     ChainVars v = runVars(54);
@@ -248,7 +248,7 @@ TEST(ReturnCheck, StartKeepsOnlyTheStartDigit) {
 
 TEST(ResultSlots, TwoDigitSlotsAndTheLastSlotAppends) {
     Engine e;
-    sparseBoard(e, {});
+    listedBoard(e, {});
     CellTable& t = e.表13;
     ChainVars v = runVars(32);
     v.vc40 = 9;
@@ -280,7 +280,7 @@ TEST(Extension, AppendsTheFirstQualifyingCellInTheCallersOrder) {
                                                {14, "[2]"},  {16, "[2]"},  {17, "[2]"}, {18, "[2]"}};
     {
         Engine e;
-        sparseBoard(e, cells);
+        listedBoard(e, cells);
         CellTable& t = e.表13;
         ChainVars v = runVars(46, "111111", 1, 2, 0, -1);
         describe(t, v, {11, 15}, 1, 3);
@@ -297,7 +297,7 @@ TEST(Extension, AppendsTheFirstQualifyingCellInTheCallersOrder) {
     }
     {
         Engine e;
-        sparseBoard(e, cells);
+        listedBoard(e, cells);
         CellTable& t = e.表13;
         t.setOrder(Order::Column);
         ChainVars v = runVars(46, "111111", 1, 2, 0, -1);
@@ -316,7 +316,7 @@ TEST(Extension, AppendsTheFirstQualifyingCellInTheCallersOrder) {
 
 TEST(Extension, AnEndOnTheStartDigitIsNeverExtended) {
     Engine e;
-    sparseBoard(e, {{19, "[13]"}});
+    listedBoard(e, {{19, "[13]"}});
     ChainVars v = runVars(46, "111111", 1, 2, 0, -1);
     describe(e.表13, v, {11, 15}, 1, 1);
     程序06(e.表13, v);
@@ -347,7 +347,7 @@ TEST(EndChoice, PicksTheCheckByDigitAndSight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        sparseBoard(e, {{12, "[2]"}, {15, "[13]"}, {55, "[13]"}, {14, "[1359]"}});
+        listedBoard(e, {{12, "[2]"}, {15, "[13]"}, {55, "[13]"}, {14, "[1359]"}});
         CellTable& t = e.表13;
         ChainVars v = runVars(99, "", 1, 0, 1);
         describe(t, v, {11, 14, c.end}, 1, c.endDigit);

@@ -59,7 +59,7 @@ TEST(FoldedEndChecks, BranchesInTurn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        sparseBoard(e, c.board);
+        listedBoard(e, c.board);
         CellTable& t = e.表13;
         ChainVars v = describe(t, c.chain, c.startDigit, c.endDigit);
         for (int k = 1; k <= 9; ++k) v.af[k] = k;
@@ -80,7 +80,7 @@ TEST(FoldedEndChecks, LastBranchNeverFinds) {
     // Same digit at both ends, loop switched off, nothing to remove around the ends; a
     // bivalue cell holding the start digit sits next to the end.
     Engine e;
-    sparseBoard(e, {{14, "[2]"}, {15, "[2]"}, {16, "[2]"}, {21, "[2]"}, {22, "[2]"}, {23, "[2]"}, {24, "[15]"}});
+    listedBoard(e, {{14, "[2]"}, {15, "[2]"}, {16, "[2]"}, {21, "[2]"}, {22, "[2]"}, {23, "[2]"}, {24, "[15]"}});
     ChainVars v = describe(e.表13, {11, 25}, 1, 1);
     v.af25 = 1;
     程序006(e.表13, v);
@@ -94,7 +94,7 @@ TEST(LoopClosing, StartKeepsTheStartDigit) {
     std::map<int, std::string> board = {{11, "[157]"}};
     for (int r : {2, 3, 4, 6, 7, 8, 9}) board[10 * r + 1] = "[23]";
     Engine e;
-    sparseBoard(e, board);
+    listedBoard(e, board);
     CellTable& t = e.表13;
     t.byId(15).c6 = "12";
     t.byId(55).c6 = "2";
@@ -117,7 +117,7 @@ TEST(LoopClosing, LevelMarksBarAndTheSlotStopsAtFifteen) {
     for (int r : {2, 3, 4, 6, 7, 8, 9}) board[10 * r + 1] = "[23]";
     {
         Engine e;
-        sparseBoard(e, board);
+        listedBoard(e, board);
         e.表13.byId(51).g[2] = 1;
         ChainVars v;
         v.setStart(e.表13.byId(11), 1);
@@ -128,7 +128,7 @@ TEST(LoopClosing, LevelMarksBarAndTheSlotStopsAtFifteen) {
     }
     {
         Engine e;
-        sparseBoard(e, board);
+        listedBoard(e, board);
         ChainVars v;
         v.setStart(e.表13.byId(11), 1);
         v.af20 = chainOf({11, 15, 55});
@@ -162,7 +162,7 @@ TEST(GroupEndCheck, TargetsSpareTheGroup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        sparseBoard(e, c.board);
+        listedBoard(e, c.board);
         CellTable& t = e.表13;
         ChainVars v = describe(t, {c.start, 33, c.end}, 4, 4);
         v.af33 = "组链";
@@ -182,7 +182,7 @@ TEST(GroupEndCheck, OnlyForAnEndOnTheStartDigit) {
     std::map<int, std::string> board;
     for (int r : {1, 2, 3, 6, 7, 9}) board[10 * r + 5] = "[12]";
     Engine e;
-    sparseBoard(e, board);
+    listedBoard(e, board);
     ChainVars v = describe(e.表13, {41, 33, 85}, 3, 4);
     程序09(e.表13, v);
     EXPECT_EQ(v.cv50, 0);

@@ -32,13 +32,13 @@ TEST(GroupedChainNine, AGroupEndIsJudgedOnlyWhenTheStartSeesBothCells) {
     // Row group r4c7, r4c8: only r4c7 sees the start, and r1c7 = 2 with r4c8 = 2 fits the
     // chain, so 2 must stay in r1c7.
     Engine far;
-    sparse(far, groupEndLayout(47, 48));
+    listedBoard(far, groupEndLayout(47, 48));
     EXPECT_FALSE(runProgram(far, "程序54"));
     EXPECT_TRUE(cands(far.表13, 17).find('2') != std::string::npos);
 
     // Column group r5c7, r6c7 in the start's column: 2 leaves the start.
     Engine near;
-    sparse(near, groupEndLayout(57, 67));
+    listedBoard(near, groupEndLayout(57, 67));
     ASSERT_TRUE(runProgram(near, "程序54"));
     const CellTable& t = near.表13;
     EXPECT_EQ(slotText(t, 1), "17:2");
@@ -95,7 +95,7 @@ Cells loopLayout(int g1, int g2) {
 
 TEST(GroupedChainSix, LoopWithAGroupRemovesInTheBoxAndTheColumn) {
     Engine e;
-    sparse(e, loopLayout(14, 15));
+    listedBoard(e, loopLayout(14, 15));
     ASSERT_TRUE(runProgram(e, "程序55"));
     const CellTable& t = e.表13;
     // The partner and node 5 keep 1 and 2; box 2 keeps its 2s on the loop (four loop
@@ -112,7 +112,7 @@ TEST(GroupedChainSix, LoopWithAGroupRemovesInTheBoxAndTheColumn) {
 
 TEST(GroupedChainSix, NoGroupInsideThePartnersBox) {
     Engine e;
-    sparse(e, loopLayout(17, 18));
+    listedBoard(e, loopLayout(17, 18));
     EXPECT_FALSE(runProgram(e, "程序55"));
 }
 
@@ -146,7 +146,7 @@ Cells bivalueStartLayout(int third4) {
 
 TEST(GroupedChainBivalueStart, CornerAlongNodeFoursColumn) {
     Engine e;
-    sparse(e, bivalueStartLayout(36));
+    listedBoard(e, bivalueStartLayout(36));
     ASSERT_TRUE(runProgram(e, "程序56"));
     const CellTable& t = e.表13;
     EXPECT_EQ(slotText(t, 1), "19:2 91:2");
@@ -159,7 +159,7 @@ TEST(GroupedChainBivalueStart, CornerAlongNodeFoursColumn) {
 TEST(GroupedChainBivalueStart, NoCornerWithBothOtherPlacesOutsideTheBox) {
     // Column 6 holds 4 at r1c6, r5c6, r7c6: node 4 r1c6 has no companion in box 2.
     Engine e;
-    sparse(e, bivalueStartLayout(56));
+    listedBoard(e, bivalueStartLayout(56));
     EXPECT_FALSE(runProgram(e, "程序56"));
 }
 
@@ -168,7 +168,7 @@ TEST(GroupedChainBivalueStart, NoCornerWithBothOtherPlacesOutsideTheBox) {
 // sees the start.
 TEST(GroupedChainCorner, EndsSeeingTheStartGoToTheDiscontinuousLoop) {
     Engine e;
-    sparse(e, dropDigit(dropDigit({{58, "[12]"}}, 2, 1, 1, {11, 18}), 2, 4, 2, {41, 47, 49}));
+    listedBoard(e, dropDigit(dropDigit({{58, "[12]"}}, 2, 1, 1, {11, 18}), 2, 4, 2, {41, 47, 49}));
     ASSERT_TRUE(runProgram(e, "程序57"));
     const CellTable& t = e.表13;
     EXPECT_EQ(slotText(t, 1), "11:2 41:1");
@@ -186,7 +186,7 @@ TEST(GroupedChainCorner, EndsSeeingTheStartGoToTheDiscontinuousLoop) {
 TEST(GroupedChainCorner, NoCornerWhenThePartnerIsInNodeFoursBox) {
     // Partner r1c5, node 3 r3c6, node 4 r2c4 all in box 2; row 2 holds 2 at r2c2, r2c4, r2c5.
     Engine e;
-    sparse(e, dropDigit(dropDigit({{36, "[12]"}}, 2, 1, 1, {11, 15}), 2, 2, 2, {22, 24, 25}));
+    listedBoard(e, dropDigit(dropDigit({{36, "[12]"}}, 2, 1, 1, {11, 15}), 2, 2, 2, {22, 24, 25}));
     EXPECT_FALSE(runProgram(e, "程序57"));
 }
 

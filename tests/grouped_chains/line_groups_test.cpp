@@ -38,7 +38,7 @@ TEST(LineGroupLoneCell, XLeavesGsBoxInNsLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        sparse(e, c.cells);
+        listedBoard(e, c.cells);
         ASSERT_TRUE(runProgram(e, "程序020"));
         const CellTable& t = e.表13;
         EXPECT_EQ(slotText(t, 1), c.removed);
@@ -57,7 +57,7 @@ TEST(LineGroupLoneCell, XLeavesGsBoxInNsLine) {
 TEST(LineGroupLoneCell, OnlyTheFirstNIsTried) {
     // r3c7 {2,5} is the first bivalue cell with 2 on M's row: its other digit is not 1.
     Engine e;
-    sparse(e, loneCellLayout(37, "[25]"));
+    listedBoard(e, loneCellLayout(37, "[25]"));
     EXPECT_FALSE(runProgram(e, "程序020"));
 }
 
@@ -70,7 +70,7 @@ Cells linkLayout(const char* v) {
 
 TEST(LineGroupBivalueLink, VLosesX) {
     Engine e;
-    sparse(e, linkLayout("[13]"));
+    listedBoard(e, linkLayout("[13]"));
     ASSERT_TRUE(runProgram(e, "程序021"));
     const CellTable& t = e.表13;
     EXPECT_EQ(slotText(t, 1), "32:1");
@@ -81,7 +81,7 @@ TEST(LineGroupBivalueLink, VLosesX) {
 
 TEST(LineGroupBivalueLink, VWithoutXGivesNothing) {
     Engine e;
-    sparse(e, linkLayout("[34]"));
+    listedBoard(e, linkLayout("[34]"));
     EXPECT_FALSE(runProgram(e, "程序021"));
 }
 
@@ -91,7 +91,7 @@ TEST(LineGroupSecondLineGroup, XLeavesTheRestOfBoxK) {
     Cells cells = dropDigit(dropDigit({}, 2, 7, 1, {71, 72, 75}), 2, 4, 1, {41, 43, 45});
     cells = dropDigit(cells, 3, 3, 1, {43, 53, 83});
     Engine e;
-    sparse(e, cells);
+    listedBoard(e, cells);
     ASSERT_TRUE(runProgram(e, "程序022"));
     const CellTable& t = e.表13;
     EXPECT_EQ(slotText(t, 1), "51:1 52:1 61:1 62:1");
@@ -105,7 +105,7 @@ TEST(LineGroupSecondLineGroup, KBelowGsBoxIsNotFound) {
     Cells cells = dropDigit(dropDigit({}, 2, 4, 1, {41, 42, 45}), 2, 7, 1, {71, 73, 75});
     cells = dropDigit(cells, 3, 3, 1, {53, 73, 83});
     Engine e;
-    sparse(e, cells);
+    listedBoard(e, cells);
     EXPECT_FALSE(runProgram(e, "程序022"));
 }
 

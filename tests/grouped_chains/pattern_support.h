@@ -111,18 +111,6 @@ inline std::string describe(const std::vector<Removal>& removed) {
     return s;
 }
 
-// A board from listed cells (candidateBoard tokens: "5" solved, "[137]" candidates); every
-// other cell holds all nine candidates.
-inline void sparse(Engine& e, const std::map<int, std::string>& cells) {
-    std::string tokens;
-    for (int k = 0; k < 81; ++k) {
-        auto it = cells.find(idOfRecord(k));
-        tokens += it == cells.end() ? std::string(".") : it->second;
-        tokens += ' ';
-    }
-    candidateBoard(e, tokens);
-}
-
 // Takes digit d out of every cell of a unit except `keep` (listed tokens included; solved
 // cells stay), so the unit holds d only where the test wants it.
 inline std::map<int, std::string> dropDigit(std::map<int, std::string> cells, int kind, int line, int d,

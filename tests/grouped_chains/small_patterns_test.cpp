@@ -13,7 +13,7 @@ const std::map<int, std::string> kRing = {{11, "[12]"}, {15, "[13]"}, {24, "[14]
 
 TEST(TwoBoxRing, TheFirstCellOfTheParallelLineInBsBoxLosesZ) {
     Engine e;
-    sparse(e, kRing);
+    listedBoard(e, kRing);
     ASSERT_TRUE(runProgram(e, "程序40"));
     const CellTable& t = e.表13;
     EXPECT_EQ(slotText(t, 1), "25:3");
@@ -29,12 +29,12 @@ TEST(TwoBoxRing, OnlyTheFirstEIsTried) {
     std::map<int, std::string> cells = kRing;
     cells[25] = "[1256]";
     Engine e;
-    sparse(e, cells);
+    listedBoard(e, cells);
     EXPECT_FALSE(runProgram(e, "程序40"));
     // r2c5 without A's higher digit is passed over: r2c6 is E and loses 3.
     cells[25] = "[1356]";
     Engine f;
-    sparse(f, cells);
+    listedBoard(f, cells);
     ASSERT_TRUE(runProgram(f, "程序40"));
     EXPECT_EQ(slotText(f.表13, 1), "26:3");
 }
@@ -57,7 +57,7 @@ TEST(TwinBivalueWWing, TargetsFollowTheBandsOfTheTwoCells) {
         SCOPED_TRACE(c.name);
         const int d = 80 + c.b % 10;
         Engine e;
-        sparse(e, dropDigit({{11, "[12]"}, {c.b, "[12]"}}, 2, 8, 1, {81, d}));
+        listedBoard(e, dropDigit({{11, "[12]"}, {c.b, "[12]"}}, 2, 8, 1, {81, d}));
         ASSERT_TRUE(runProgram(e, "程序43"));
         const CellTable& t = e.表13;
         EXPECT_EQ(slotText(t, 1), c.removed);
@@ -73,7 +73,7 @@ TEST(TwinBivalueWWing, TargetsFollowTheBandsOfTheTwoCells) {
 TEST(TwinBivalueWWing, NeedsTheConjugatePair) {
     // Row 8 holds 1 three times.
     Engine e;
-    sparse(e, dropDigit({{11, "[12]"}, {55, "[12]"}}, 2, 8, 1, {81, 85, 89}));
+    listedBoard(e, dropDigit({{11, "[12]"}, {55, "[12]"}}, 2, 8, 1, {81, 85, 89}));
     EXPECT_FALSE(runProgram(e, "程序43"));
 }
 
@@ -82,7 +82,7 @@ TEST(TwinBivalueWWing, NeedsTheConjugatePair) {
 TEST(BivalueConjugatePair, TheTargetAtAsColumnAndDsRowLosesY) {
     auto cells = dropDigit(dropDigit({{11, "[12]"}, {55, "[127]"}}, 2, 5, 1, {51, 55}), 3, 5, 2, {55, 85});
     Engine e;
-    sparse(e, cells);
+    listedBoard(e, cells);
     ASSERT_TRUE(runProgram(e, "程序44"));
     const CellTable& t = e.表13;
     EXPECT_EQ(slotText(t, 1), "81:2");
@@ -96,7 +96,7 @@ TEST(BivalueConjugatePair, ATargetEqualToAGivesNothing) {
     // Column 5 pairs 2 at B and r1c5 in A's row: both cases point back at A.
     auto cells = dropDigit(dropDigit({{11, "[12]"}, {55, "[127]"}}, 2, 5, 1, {51, 55}), 3, 5, 2, {55, 15});
     Engine e;
-    sparse(e, cells);
+    listedBoard(e, cells);
     EXPECT_FALSE(runProgram(e, "程序44"));
 }
 
@@ -107,7 +107,7 @@ TEST(BivalueConjugatePair, StopsAtTheFirstRemoval) {
     cells[66] = "[34]";
     cells = dropDigit(dropDigit(cells, 2, 6, 3, {62, 66}), 3, 6, 4, {66, 96});
     Engine e;
-    sparse(e, cells);
+    listedBoard(e, cells);
     ASSERT_TRUE(runProgram(e, "程序44"));
     EXPECT_EQ(slotText(e.表13, 1), "81:2");
     EXPECT_TRUE(cands(e.表13, 92).find('4') != std::string::npos);
@@ -121,7 +121,7 @@ std::map<int, std::string> boxCross(const char* r2c7) {
 
 TEST(BivalueBoxCross, XAndYLeaveTheCrossOutsideTheBoxAndK) {
     Engine e;
-    sparse(e, boxCross("3"));
+    listedBoard(e, boxCross("3"));
     ASSERT_TRUE(runProgram(e, "程序49"));
     const CellTable& t = e.表13;
     EXPECT_EQ(slotText(t, 1), "12:12 13:12 14:12 15:12 16:12 18:12 48:12 68:12 78:12 88:12 98:12");
@@ -143,7 +143,7 @@ TEST(BivalueBoxCross, TheBoxMustConfineBothDigitsToTheCross) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        sparse(e, boxCross(c.r2c7));
+        listedBoard(e, boxCross(c.r2c7));
         EXPECT_FALSE(runProgram(e, "程序49"));
         EXPECT_EQ(slotText(e.表13, 1), "");
         for (const Cell& cell : e.表13.rec) EXPECT_EQ(cell.c9, 0) << cell.a0;
@@ -154,7 +154,7 @@ TEST(BivalueBoxCross, KNeedsThreeCandidates) {
     auto cells = boxCross("3");
     cells[18] = "[12]";
     Engine e;
-    sparse(e, cells);
+    listedBoard(e, cells);
     EXPECT_FALSE(runProgram(e, "程序49"));
 }
 

@@ -39,7 +39,7 @@ TEST(Wings, EachVariantRemovesXFromTheCellsSeeingItsXCells) {
     for (const WingCase& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        sparse(e, c.cells);
+        listedBoard(e, c.cells);
         ASSERT_TRUE(runProgram(e, c.program));
         const CellTable& t = e.表13;
         EXPECT_EQ(slotText(t, 1), c.slot1);
@@ -76,7 +76,7 @@ TEST(Wings, NearMissesRemoveNothing) {
     for (const NearMiss& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        sparse(e, c.cells);
+        listedBoard(e, c.cells);
         EXPECT_FALSE(runProgram(e, c.program));
         EXPECT_EQ(slotText(e.表13, 1), "");
     }
@@ -85,7 +85,7 @@ TEST(Wings, NearMissesRemoveNothing) {
 // A type-1 pivot is taken even when a type-2 pivot comes first in cell order.
 TEST(Wings, TypeOnePivotIsPreferred) {
     Engine e;
-    sparse(e, {{14, "[12]"}, {24, "[13]"}, {34, "[14]"}, {44, "[234]"}, {54, "[1234]"}});
+    listedBoard(e, {{14, "[12]"}, {24, "[13]"}, {34, "[14]"}, {44, "[234]"}, {54, "[1234]"}});
     ASSERT_TRUE(runProgram(e, "程序63"));
     EXPECT_EQ(slotText(e.表13, 1), "64:1 74:1 84:1 94:1");
     EXPECT_EQ(e.表13.byId(64).c8, "英文名： WXYZ-Wing 1");
@@ -110,7 +110,7 @@ TEST(Wings, SlotNineCollectsLaterPatterns) {
         cells[10 * (r + 1) + c] = digits({x, z});
     }
     Engine e;
-    sparse(e, cells);
+    listedBoard(e, cells);
     ASSERT_TRUE(runProgram(e, "程序62"));
     const CellTable& t = e.表13;
     // r7c3 loses 7, 8 and 9 to three patterns recorded in slot 9.

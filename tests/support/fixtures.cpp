@@ -46,6 +46,16 @@ void candidateBoard(Engine& engine, const std::string& tokens, bool givens) {
     }
 }
 
+void listedBoard(Engine& engine, const std::map<int, std::string>& cells) {
+    std::string tokens;
+    for (int k = 0; k < 81; ++k) {
+        auto it = cells.find(idOfRecord(k));
+        tokens += it == cells.end() ? std::string(".") : it->second;
+        tokens += ' ';
+    }
+    candidateBoard(engine, tokens);
+}
+
 const std::vector<PoolPuzzle>& puzzlePool() {
     static const std::vector<PoolPuzzle> pool = [] {
         std::vector<PoolPuzzle> out;

@@ -2,6 +2,7 @@
 // Test fixtures: boards built through the real load path or from candidate lists, the
 // puzzle pool, and the table invariants.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ void loadBoard(Engine& engine, const std::string& puzzle);
 // "[137]" an empty cell with these candidates (b1 1), "[]" a dead cell. Blanks between
 // tokens are ignored. Filled cells are marked as givens (d0 1) unless `givens` is false.
 void candidateBoard(Engine& engine, const std::string& tokens, bool givens = true);
+
+// A board from listed cells: each holds a candidateBoard token ("5" solved, "[137]" these
+// candidates); every cell not listed holds all nine candidates.
+void listedBoard(Engine& engine, const std::map<int, std::string>& cells);
 
 struct PoolPuzzle {
     std::string puzzle, solution, tag;
