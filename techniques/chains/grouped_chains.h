@@ -58,6 +58,15 @@ std::pair<Cell*, Cell*> cornerLink(CellTable& t, const Cell& q, int kind, int d,
     return in0 ? std::pair{two[1], two[0]} : std::pair{two[0], two[1]};
 }
 
+// The start of an orientation of a conjugate pair of x: start s and partner p get b7 and
+// the label x, s becomes the chain's start on x. Returns the pair's chain string.
+inline std::string startPair(ChainVars& v, Cell& s, Cell& p, int x) {
+    s.b[7] = p.b[7] = 1;
+    s.c6 = p.c6 = digitText(x);
+    v.setStart(s, x);
+    return idText(s.a0) + idText(p.a0);
+}
+
 // A chain end handed to the end checks: the steps to try, and whether the caller stops.
 inline bool judge(CellTable& t, ChainVars& v, const Cell& end, int digit, const std::string& chain, unsigned steps) {
     v.beginEnd(end, digit, chain);

@@ -28,10 +28,7 @@ struct Search {
     void orientation(Cell& s, Cell& p) {
         start = &s;
         partner = &p;
-        s.b[7] = p.b[7] = 1;
-        s.c6 = p.c6 = digitText(x);
-        v.setStart(s, x);
-        const std::string chain = idText(s.a0) + idText(p.a0);
+        const std::string chain = grouped::startPair(v, s, p, x);
         wing::clearMark(t, 6);
         wing::eachUnmarked(
             t, wing::markB(6), [&](const Cell& c) { return c.has(x) && sees(c, p) && c.b[7] == 0; },

@@ -25,10 +25,7 @@ struct Search {
     void orientation(Cell& s, Cell& p) {
         start = &s;
         partner = &p;
-        s.b[7] = p.b[7] = 1;
-        s.c6 = p.c6 = digitText(x);
-        v.setStart(s, x);
-        const std::string chain = idText(s.a0) + idText(p.a0);
+        const std::string chain = grouped::startPair(v, s, p, x);
         auto excluded = [](const Cell& c) { return c.b[7] != 0; };
         for (int y = 1; y <= 9 && !stopped; ++y) {
             if (y == x || !p.has(y)) continue;
