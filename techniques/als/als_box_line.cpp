@@ -97,13 +97,13 @@ void removeAlongLine(Deduction& ded, CellTable& t, int lineKind, int line, const
     }
 }
 
-Cell* partnerOf(CellTable& t, const Cell& pivot, const Marks& tried) {
+Cell* partnerOf(CellTable& t, const Cell& pivot, const CellSet& tried) {
     const Mask p = maskOf(pivot);
     if (Cell* c = firstIn(t, 1, pivot.c1,
-                          [&](const Cell& x) { return !tried[x] && bivalue(x) && countOf(maskOf(x) & p) == 1; }))
+                          [&](const Cell& x) { return !tried.test(x) && bivalue(x) && countOf(maskOf(x) & p) == 1; }))
         return c;
     return firstIn(t, 1, pivot.c1,
-                   [&](const Cell& x) { return !tried[x] && trivalue(x) && countOf(maskOf(x) & p) == 2; });
+                   [&](const Cell& x) { return !tried.test(x) && trivalue(x) && countOf(maskOf(x) & p) == 2; });
 }
 
 std::vector<int> targetLines(const Cell& pivot, const Cell* partner, int lineKind) {

@@ -50,7 +50,7 @@ void removeAlongLine(Deduction& ded, CellTable& t, int lineKind, int line, const
 // The partner of a pivot in its box: the first unmarked bivalue cell holding exactly one
 // pivot digit, else (bivalue pivot) the first unmarked trivalue cell holding both, or
 // (trivalue pivot) the first unmarked trivalue cell holding exactly two.
-Cell* partnerOf(CellTable& t, const Cell& pivot, const Marks& tried);
+Cell* partnerOf(CellTable& t, const Cell& pivot, const CellSet& tried);
 
 // Target lines of a start in the pivot's box: the two other lines of the direction when
 // the partner is absent or on the pivot's line, else the one line holding neither.

@@ -1,6 +1,6 @@
 #pragma once
-// What the box/line and fixed-shape ALS programs share: digit masks, taken-cell marks with
-// the restarting "first untaken cell" loop, and one deduction recorded in the run's
+// What the box/line and fixed-shape ALS programs share: digit masks, the restarting "first
+// unmarked cell" loop over a run's marks (a CellSet), and one deduction recorded in the run's
 // current result slot.
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/technique.h"
+#include "techniques/als/als_cell_set.h"
 
 namespace als_patterns {
 
@@ -42,20 +43,12 @@ inline bool trivalue(const Cell& c) { return c.c0 == 0 && c.b[0] == 6; }
 
 inline int indexOf(const Cell& c) { return recordOf(c.a0); }
 
-// Per-cell marks of one run (tried pivots, start cells, cells of a pattern).
-struct Marks {
-    std::array<bool, 81> on{};
-    bool operator[](const Cell& c) const { return on[indexOf(c)]; }
-    void set(const Cell& c) { on[indexOf(c)] = true; }
-    void clear() { on.fill(false); }
-};
-
 // Takes, again and again, the first cell in the table's order that fits and is not yet
 // marked, marks it and hands it to fn. Every search starts from the first cell, so a cell
 // that comes to fit during the loop is taken even when it lies before the last one.
 template <class Fits, class Fn>
-void eachUnmarked(CellTable& t, Marks& marks, Fits&& fits, Fn&& fn) {
-    while (Cell* c = t.first([&](const Cell& x) { return !marks[x] && fits(x); })) {
+void eachUnmarked(CellTable& t, CellSet& marks, Fits&& fits, Fn&& fn) {
+    while (Cell* c = t.first([&](const Cell& x) { return !marks.test(x) && fits(x); })) {
         marks.set(*c);
         fn(*c);
     }
@@ -63,12 +56,12 @@ void eachUnmarked(CellTable& t, Marks& marks, Fits&& fits, Fn&& fn) {
 
 // The same over the cells of one unit (kind 1 box, 2 row, 3 column), in cell order.
 template <class Fits, class Fn>
-void eachUnmarkedIn(CellTable& t, int kind, int unit, Marks& marks, Fits&& fits, Fn&& fn) {
+void eachUnmarkedIn(CellTable& t, int kind, int unit, CellSet& marks, Fits&& fits, Fn&& fn) {
     for (;;) {
         Cell* found = nullptr;
         for (int id : unitCells(kind, unit)) {
             Cell& c = t.byId(id);
-            if (!marks[c] && fits(c)) {
+            if (!marks.test(c) && fits(c)) {
                 found = &c;
                 break;
             }

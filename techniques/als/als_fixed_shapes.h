@@ -22,7 +22,7 @@ struct Pass {
 template <class Fn>
 void eachStart(RunContext& ctx, int count, bool bothPasses, Fn&& fn) {
     for (int lineKind : {2, 3}) {
-        Marks started;
+        CellSet started;
         const Pass pass{lineKind};
         eachUnmarked(
             ctx.表13, started, [&](const Cell& c) { return c.c0 == 0 && c.candidateCount() == count; },

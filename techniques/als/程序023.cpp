@@ -38,7 +38,7 @@ void startCell(RunContext& ctx, Cell& s) {
     const std::vector<int> xy = digitsOf(maskOf(s));
     for (int j = 0; j < 2; ++j) {
         const int k = xy[j], m = xy[1 - j];
-        Marks tried;
+        CellSet tried;
         eachUnmarkedIn(ctx.表13, 1, s.c1, tried, [&](const Cell& c) { return bivalue(c) && c.has(k) && !c.has(m); },
                        [&](Cell& p) {
                            const int z = digitsOf(maskOf(p) & ~bit(k))[0];
@@ -54,7 +54,7 @@ void 程序023(RunContext& ctx) {
     openInCellOrder(ctx);
     ctx.ty1.clear();
     ctx.vc40 = 1;
-    eachStart(ctx, 2, false, [&](Cell& start, const Pass&, Marks&) { startCell(ctx, start); });
+    eachStart(ctx, 2, false, [&](Cell& start, const Pass&, CellSet&) { startCell(ctx, start); });
     openInCellOrder(ctx);
 }
 

@@ -40,7 +40,7 @@ void 程序024(RunContext& ctx) {
     openInCellOrder(ctx);
     ctx.ty1.clear();
     ctx.vc40 = 1;
-    eachStart(ctx, 2, true, [&](Cell& start, const Pass& pass, Marks&) { startCell(ctx, start, pass); });
+    eachStart(ctx, 2, true, [&](Cell& start, const Pass& pass, CellSet&) { startCell(ctx, start, pass); });
     openInCellOrder(ctx);
 }
 

@@ -63,7 +63,7 @@ void startCell(RunContext& ctx, Cell& s, const Pass& pass) {
 void 程序025(RunContext& ctx) {
     openInCellOrder(ctx);
     ctx.vc40 = 1;
-    eachStart(ctx, 2, true, [&](Cell& start, const Pass& pass, Marks&) { startCell(ctx, start, pass); });
+    eachStart(ctx, 2, true, [&](Cell& start, const Pass& pass, CellSet&) { startCell(ctx, start, pass); });
     openInCellOrder(ctx);
 }
 

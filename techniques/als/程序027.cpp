@@ -16,7 +16,7 @@ void startCell(RunContext& ctx, Cell& start, const Pass& pass) {
     Cell &t1 = *als.t1, &t2 = *als.t2;
     const int z = als.z, w = als.w;
     const std::vector<int> xy = digitsOf(maskOf(start));
-    Marks tried;
+    CellSet tried;
     eachUnmarkedIn(t, pass.crossKind(), pass.crossOf(t1), tried,
                    // T1 itself can turn bivalue by a ring's own removals; it is never B1.
                    [&](const Cell& c) { return &c != &t1 && bivalue(c) && c.has(z); },
@@ -60,7 +60,7 @@ void startCell(RunContext& ctx, Cell& start, const Pass& pass) {
 void 程序027(RunContext& ctx) {
     openInCellOrder(ctx);
     ctx.vc40 = 1;
-    eachStart(ctx, 2, true, [&](Cell& start, const Pass& pass, Marks&) { startCell(ctx, start, pass); });
+    eachStart(ctx, 2, true, [&](Cell& start, const Pass& pass, CellSet&) { startCell(ctx, start, pass); });
     openInCellOrder(ctx);
 }
 

@@ -12,11 +12,11 @@ namespace {
 void chainsFor(RunContext& ctx, Cell& s, Cell& s2, Cell& x, const Pass& pass, int p, int pair1, int pair2) {
     CellTable& t = ctx.表13;
     const int box = s.c1, line = pass.lineOf(s);
-    Marks triedC1, takenC2;
+    CellSet triedC1, takenC2;
     eachUnmarkedIn(
         t, 1, box, triedC1,
         [&](const Cell& c) {
-            return !takenC2[c] && pass.lineOf(c) != line && trivalue(c) && c.has(p) && (c.has(pair1) != c.has(pair2));
+            return !takenC2.test(c) && pass.lineOf(c) != line && trivalue(c) && c.has(p) && (c.has(pair1) != c.has(pair2));
         },
         [&](Cell& c1) {
             const int a = c1.has(pair1) ? pair1 : pair2, b = a == pair1 ? pair2 : pair1;
@@ -33,7 +33,7 @@ void chainsFor(RunContext& ctx, Cell& s, Cell& s2, Cell& x, const Pass& pass, in
             if (!c2) return;
             takenC2.set(*c2);
             const int d = digitsOf(maskOf(*c2) & ~(bit(p) | bit(a)))[0];
-            Marks triedC3;
+            CellSet triedC3;
             eachUnmarkedIn(
                 t, pass.lineKind, lineC1, triedC3,
                 [&](const Cell& y) {
@@ -54,10 +54,10 @@ void chainsFor(RunContext& ctx, Cell& s, Cell& s2, Cell& x, const Pass& pass, in
         });
 }
 
-void startCell(RunContext& ctx, Cell& s, Marks& started) {
+void startCell(RunContext& ctx, Cell& s, CellSet& started) {
     CellTable& t = ctx.表13;
     const Mask digits = maskOf(s);
-    Cell* s2 = firstIn(t, 1, s.c1, [&](const Cell& c) { return !started[c] && trivalue(c) && maskOf(c) == digits; });
+    Cell* s2 = firstIn(t, 1, s.c1, [&](const Cell& c) { return !started.test(c) && trivalue(c) && maskOf(c) == digits; });
     if (!s2) return;
     started.set(*s2);
     Pass pass;
@@ -79,7 +79,7 @@ void startCell(RunContext& ctx, Cell& s, Marks& started) {
 void 程序029(RunContext& ctx) {
     openInCellOrder(ctx);
     ctx.vc40 = 1;
-    eachStart(ctx, 3, false, [&](Cell& start, const Pass&, Marks& started) { startCell(ctx, start, started); });
+    eachStart(ctx, 3, false, [&](Cell& start, const Pass&, CellSet& started) { startCell(ctx, start, started); });
     openInCellOrder(ctx);
 }
 

@@ -177,7 +177,7 @@ private:
         for (Cell* c : restInOrder) ded.keepOnly(*c, keep);
         for (int id : unitCells(shared.kind, shared.number)) {
             Cell& c = t_.byId(id);
-            if (contains(pairs, c) || tried_[c]) continue;
+            if (contains(pairs, c) || tried_.test(c)) continue;
             ded.remove(c, x);
             ded.remove(c, y);
             if (k == 3) ded.remove(c, third);
@@ -197,7 +197,7 @@ private:
 
     RunContext& ctx_;
     CellTable& t_;
-    Marks tried_;
+    CellSet tried_;
 };
 
 }  // namespace

@@ -145,7 +145,7 @@ private:
 
     RunContext& ctx_;
     CellTable& t_;
-    Marks tried_;
+    CellSet tried_;
     int pass_ = 1;
 };
 

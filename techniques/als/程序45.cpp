@@ -16,7 +16,7 @@ public:
     explicit TrivaluePattern(RunContext& ctx) : ctx_(ctx), t_(ctx.表13) {}
 
     void run() {
-        Marks tried;
+        CellSet tried;
         eachUnmarked(t_, tried, trivalue, [&](Cell& pivot) {
             for (int lineKind : {2, 3}) direction(pivot, lineKind);
         });
@@ -28,7 +28,7 @@ private:
         const std::vector<int> digits = digitsOf(p);
         const int box = pivot.c1, line = pivot.unit(lineKind);
         const std::array<Cell*, 3> mini = miniLine(t_, lineKind, line, box);
-        Marks marked;
+        CellSet marked;
         std::vector<Cell*> marks;
         auto mark = [&](Cell& c) {
             marked.set(c);
@@ -39,7 +39,7 @@ private:
             int v = 0;
             for (int d : digits) {
                 for (Cell* c : mini)
-                    if (bivalue(*c) && !marked[*c] && c->has(d) && countOf(maskOf(*c) & p) == 1) {
+                    if (bivalue(*c) && !marked.test(*c) && c->has(d) && countOf(maskOf(*c) & p) == 1) {
                         miniCell = c;
                         break;
                     }
@@ -68,7 +68,7 @@ private:
             if (!boxCell) continue;
             mark(*boxCell);
             Cell* target = firstIn(t_, lineKind, line, [&](const Cell& c) {
-                return c.has(v) && &c != &pivot && !marked[c];
+                return c.has(v) && &c != &pivot && !marked.test(c);
             });
             if (!target) continue;
             Deduction ded(ctx_, causeList({&pivot, miniCell, lineCell, boxCell}));

@@ -79,7 +79,7 @@ private:
 
     RunContext& ctx_;
     CellTable& t_;
-    Marks tried_;
+    CellSet tried_;
 };
 
 }  // namespace

@@ -18,13 +18,13 @@ public:
 
     void run() {
         for (int lineKind : {2, 3}) {
-            Marks tried;
+            CellSet tried;
             eachUnmarked(t_, tried, bivalue, [&](Cell& pivot) { examine(pivot, lineKind, tried); });
         }
     }
 
 private:
-    void examine(Cell& pivot, int lineKind, const Marks& tried) {
+    void examine(Cell& pivot, int lineKind, const CellSet& tried) {
         const int crossKind = 5 - lineKind;
         const Mask xy = maskOf(pivot);
         const int line = pivot.unit(lineKind);
@@ -44,16 +44,16 @@ private:
         for (const Cell* c : set) {
             if (c == &pivot) continue;
             if (box && c->c1 != box) return;
-            if (tried[*c]) return;
+            if (tried.test(*c)) return;
             box = c->c1;
         }
 
-        Marks taken;
+        CellSet taken;
         std::vector<const Cell*> earlier;
         for (;;) {
             Cell* cross = nullptr;
             for (Cell* c : set)
-                if (c != &pivot && !taken[*c] && (maskOf(*c) & xy) == xy) {
+                if (c != &pivot && !taken.test(*c) && (maskOf(*c) & xy) == xy) {
                     cross = c;
                     break;
                 }
