@@ -68,6 +68,13 @@ struct AlsRecord {
 };
 using 表12 = AlsRecord;
 
+// The first candidate of r other than d: the other digit of a bivalue record holding d.
+inline int otherDigit(const AlsRecord& r, int d) {
+    for (int e = 1; e <= 9; ++e)
+        if (e != d && r.has(e)) return e;
+    return 0;
+}
+
 inline constexpr int kMaxRelationSlots = 30;
 
 // One relation slot read back from the table (record indices, cell order).

@@ -37,6 +37,17 @@ void writeSet(AlsBuild& s, std::initializer_list<int> extra) {
     for (int k : extra) s.t.rec[k].b3 = 0;
 }
 
+// Cases 4 and 5: hands {starter, the member marked b3, c} to the writer for every free
+// trivalue cell c holding two of the three digits, each cell taken once (b8).
+void eachTrivalueWithTwo(AlsBuild& s, std::initializer_list<int> digits) {
+    for (;;) {
+        const int c = firstFree(s, [&](const AlsRecord& r) { return r.b8 == 0 && r.b0 == 6 && countOf(r, digits) == 2; });
+        if (c < 0) return;
+        s.t.rec[c].b8 = 1;
+        writeSet(s, {c});
+    }
+}
+
 void case7(AlsBuild& s) {
     表11& t = s.t;
     const int d1 = s.dc[1], d2 = s.dc[2];
@@ -146,10 +157,7 @@ void 程序001(AlsBuild& s) {
             if (p < 0) return;
             const int shared = t.rec[p].has(d1) ? d1 : d2;
             const int x = shared == d1 ? d2 : d1;
-            int z = 0;
-            for (int d = 1; d <= 9; ++d)
-                if (d != shared && t.rec[p].has(d)) z = d;
-            writePair(s, s.dv14, x, p, z, 5);
+            writePair(s, s.dv14, x, p, otherDigit(t.rec[p], shared), 5);
             return;
         }
         case 2:
@@ -166,17 +174,10 @@ void 程序001(AlsBuild& s) {
             int b = firstFree(s, [&](const AlsRecord& r) { return bivalueCell(r) && r.has(d1) && !r.has(d2); });
             if (b < 0) b = firstFree(s, [&](const AlsRecord& r) { return bivalueCell(r) && r.has(d2) && !r.has(d1); });
             if (b < 0) return;
-            int d3 = 0;
-            for (int d = 1; d <= 9; ++d)
-                if (d != d1 && d != d2 && t.rec[b].has(d)) d3 = d;
+            const int d3 = thirdDigit(b);
             s.dc[3] = d3;
             t.rec[b].b3 = 1;
-            for (;;) {
-                const int c = firstFree(s, [&](const AlsRecord& r) { return r.b8 == 0 && r.b0 == 6 && countOf(r, {d1, d2, d3}) == 2; });
-                if (c < 0) break;
-                t.rec[c].b8 = 1;
-                writeSet(s, {c});
-            }
+            eachTrivalueWithTwo(s, {d1, d2, d3});
             return;
         }
         case 5:
@@ -192,12 +193,7 @@ void 程序001(AlsBuild& s) {
                 if (q >= 0) writeSet(s, {q});
                 return;
             }
-            for (;;) {
-                const int c = firstFree(s, [&](const AlsRecord& r) { return r.b8 == 0 && r.b0 == 6 && countOf(r, {d1, d2, d3}) == 2; });
-                if (c < 0) break;
-                t.rec[c].b8 = 1;
-                writeSet(s, {c});
-            }
+            eachTrivalueWithTwo(s, {d1, d2, d3});
             return;
         }
         case 7:

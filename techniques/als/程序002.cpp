@@ -64,8 +64,7 @@ void buildUnit(AlsBuild& s) {
         int z = 0;
         for (int k : cells)
             if (bivalue(k) && t.rec[k].h1 == 0 && t.rec[k].c1 == box && t.rec[k].has(x) && !t.rec[k].has(y)) {
-                for (int d = 1; d <= 9; ++d)
-                    if (d != x && t.rec[k].has(d)) z = d;
+                z = otherDigit(t.rec[k], x);
                 break;
             }
         if (z == 0) continue;

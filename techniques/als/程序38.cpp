@@ -37,12 +37,6 @@ bool record(RunContext& ctx, const Chain& ch) {
     return true;
 }
 
-int otherDigit(const AlsRecord& r, int d) {
-    for (int e = 1; e <= 9; ++e)
-        if (e != d && r.has(e)) return e;
-    return 0;
-}
-
 }  // namespace
 
 void 程序38(RunContext& ctx) {
