@@ -80,8 +80,10 @@ void ChainRecord::removeFrom(const CellSet& cells, int d) {
     cells.forEach([&](int k) { remove(k, d); });
 }
 
-void ChainRecord::linkDigits() {
+bool ChainRecord::close() {
+    if (!removed_) return false;
     chain_.forEach([&](int k) { t13_.rec[k].e[1] = t13_.rec[k].c6; });
+    return true;
 }
 
 bool countsAsSingle(const Relation& r1, const End& a, const End& d) {

@@ -113,6 +113,22 @@ bool relationsThrough(const 表11& t, int n, int v, int via, const CellSet& excl
     return false;
 }
 
+// From bivalue cell q by its digit v to a last relation: every cell N in cell order that
+// holds v, shares a unit with q and is outside `excluded` is taken, then N's relations
+// through v (relationsThrough, via q) are tried, the far end outside `excluded` and the
+// cells taken so far. next(N, r, F) returns true to stop.
+template <class Next>
+bool linkFromCell(const 表11& t, int q, int v, const CellSet& excluded, Next&& next) {
+    const CellSet& around = peerSet(q);
+    CellSet taken;
+    for (int n = 0; n < 81; ++n) {
+        if (!t.rec[n].has(v) || excluded.test(n) || taken.test(n) || !around.test(n)) continue;
+        taken.set(n);
+        if (relationsThrough(t, n, v, q, excluded | taken, next)) return true;
+    }
+    return false;
+}
+
 // Records one chain in 表13: labels (c6), removals (flag, b0, b1, f1, cause list), and on
 // success the linked digits (e1 := c6) on the chain cells.
 class ChainRecord {
@@ -132,10 +148,9 @@ public:
     // Removes d from cell when it is empty, holds d and is no chain cell.
     bool remove(int cell, int d);
     void removeFrom(const CellSet& cells, int d);
-    bool removed() const { return removed_; }
 
-    // e1 := c6 on every chain cell.
-    void linkDigits();
+    // Ends the chain; when it removed something, e1 := c6 on every chain cell and true.
+    bool close();
 
 private:
     CellTable& t13_;

@@ -71,9 +71,7 @@ bool tryPair(RunContext& ctx, const 表11& t, const Pair& p) {
         alternate(lockedDigits(t, p.r1, x, z, 2, 3), lockedDigits(t, p.r2, x, z, 2, 3),
                   [&](const Relation& r, int d) { return otherSharedUnit(t, r, d); });
     }
-    if (!rec.removed()) return false;
-    rec.linkDigits();
-    return true;
+    return rec.close();
 }
 
 }  // namespace

@@ -38,9 +38,7 @@ bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
     } else {
         rec.removeFrom(ch.a.seen() & ch.d.seen(), z);
     }
-    if (!rec.removed()) return false;
-    rec.linkDigits();
-    return true;
+    return rec.close();
 }
 
 }  // namespace

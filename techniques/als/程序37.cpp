@@ -44,9 +44,7 @@ bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
     } else {
         rec.removeFrom(ch.a.seen() & ch.d.seen(), z);
     }
-    if (!rec.removed()) return false;
-    rec.linkDigits();
-    return true;
+    return rec.close();
 }
 
 }  // namespace
@@ -67,22 +65,12 @@ void 程序37(RunContext& ctx) {
                     continue;
                 takenQ.set(q);
                 const int w = otherDigit(qr, y);
-                CellSet takenN2;
-                const CellSet around = peerSet(q);
-                for (int n2 = 0; n2 < 81; ++n2) {
-                    if (!t.rec[n2].has(w) || earlier.test(n2) || takenN1.test(n2) || takenQ.test(n2) ||
-                        takenN2.test(n2) || !around.test(n2))
-                        continue;
-                    takenN2.set(n2);
-                    const bool found = relationsThrough(
-                        t, n2, w, q, earlier | takenN1 | takenQ | takenN2,
-                        [&](const End& near, const Relation& r3, const End& d) {
-                            if ((r3.memberSet & earlier).any() || r3.memberSet.test(q) || d.digit != a.digit)
-                                return false;
-                            return record(ctx, t, Chain{r1, r2, r3, a, b, n1, c, q, w, near, d});
-                        });
-                    if (found) return true;
-                }
+                const bool found = linkFromCell(
+                    t, q, w, earlier | takenN1 | takenQ, [&](const End& n2, const Relation& r3, const End& d) {
+                        if ((r3.memberSet & earlier).any() || r3.memberSet.test(q) || d.digit != a.digit) return false;
+                        return record(ctx, t, Chain{r1, r2, r3, a, b, n1, c, q, w, n2, d});
+                    });
+                if (found) return true;
             }
             return false;
         });

@@ -32,9 +32,7 @@ bool record(RunContext& ctx, const Chain& ch) {
     rec.appendToFirst(ch.r2, ch.n.cell, ch.v);
     rec.appendToFirst(ch.r2, ch.d.cell, z);
     if (countsAsSingle(ch.r1, ch.a, ch.d)) rec.removeFrom(ch.a.seen() & ch.d.seen(), z);
-    if (!rec.removed()) return false;
-    rec.linkDigits();
-    return true;
+    return rec.close();
 }
 
 }  // namespace
@@ -60,22 +58,14 @@ void 程序38(RunContext& ctx) {
                     continue;
                 takenQ2.set(q2);
                 const int v = otherDigit(r2, w);
-                CellSet takenN;
-                for (int n = 0; n < 81; ++n) {
-                    if (!t.rec[n].has(v) || first.test(n) || takenQ1.test(n) || takenQ2.test(n) || takenN.test(n) ||
-                        !peerSet(q2).test(n))
-                        continue;
-                    takenN.set(n);
-                    const bool found = relationsThrough(
-                        t, n, v, q2, first | takenQ1 | takenQ2 | takenN,
-                        [&](const End& near, const Relation& rl, const End& d) {
-                            if ((rl.memberSet & first).any() || rl.memberSet.test(q1) || rl.memberSet.test(q2) ||
-                                d.digit != a.digit)
-                                return false;
-                            return record(ctx, Chain{r1, rl, a, b, q1, w, q2, v, near, d});
-                        });
-                    if (found) return true;
-                }
+                const bool found = linkFromCell(
+                    t, q2, v, first | takenQ1 | takenQ2, [&](const End& n, const Relation& rl, const End& d) {
+                        if ((rl.memberSet & first).any() || rl.memberSet.test(q1) || rl.memberSet.test(q2) ||
+                            d.digit != a.digit)
+                            return false;
+                        return record(ctx, Chain{r1, rl, a, b, q1, w, q2, v, n, d});
+                    });
+                if (found) return true;
             }
         }
         return false;

@@ -26,9 +26,7 @@ bool record(RunContext& ctx, const Chain& ch) {
     rec.appendToFirst(ch.r2, ch.c.cell, ch.c.digit);
     rec.appendToFirst(ch.r3, ch.d.cell, z);
     rec.removeFrom(ch.a.seen() & ch.d.seen(), z);
-    if (!rec.removed()) return false;
-    rec.linkDigits();
-    return true;
+    return rec.close();
 }
 
 // The relations of the cell's row, column and box in which it is a single-cell end with a
