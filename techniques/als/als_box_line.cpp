@@ -97,6 +97,37 @@ void removeAlongLine(Deduction& ded, CellTable& t, int lineKind, int line, const
     }
 }
 
+void linkNewDigits(const Deduction& ded, const LineSide& side) {
+    if (side.caseIndex > 0)
+        for (Cell* c : side.cells) ded.setLinked(*c, side.newDigits);
+}
+
+Cell* hiddenPlace(CellTable& t, int lineKind, int line, const std::vector<Cell*>& excluded, int d1, int d2) {
+    Cell* place[2] = {nullptr, nullptr};
+    const int digits[2] = {d1, d2};
+    for (int j = 0; j < 2; ++j) {
+        int n = 0;
+        for (int id : unitCells(lineKind, line)) {
+            Cell& c = t.byId(id);
+            if (!contains(excluded, c) && c.has(digits[j])) {
+                ++n;
+                place[j] = &c;
+            }
+        }
+        if (n != 1) return nullptr;
+    }
+    return place[0] == place[1] ? place[0] : nullptr;
+}
+
+void titleHiddenTriple(const Deduction& ded) { ded.title("融合待定 隐性构型", "Almost Locked Triple Basic  Type "); }
+
+void titleLineSideTriple(const Deduction& ded, const LineSide& side) {
+    if (side.size == 1)
+        ded.title("融合待定 基本构型", "Almost Locked Triple Basic  Type ");
+    else if (side.size == 2)
+        ded.title("融合待定 扩展构型", "Almost Locked Triple Extended  Type ");
+}
+
 Cell* partnerOf(CellTable& t, const Cell& pivot, const CellSet& tried) {
     const Mask p = maskOf(pivot);
     if (Cell* c = firstIn(t, 1, pivot.c1,

@@ -16,13 +16,10 @@ public:
     explicit TripleFromPivot(RunContext& ctx) : ctx_(ctx), t_(ctx.表13) {}
 
     void run() {
-        for (pass_ = 1; pass_ <= 2; ++pass_) {
-            tried_.clear();
-            const int b0 = pass_ == 1 ? 7 : 6;
-            eachUnmarked(t_, tried_, [&](const Cell& c) { return c.c0 == 0 && c.b[0] == b0; }, [&](Cell& pivot) {
-                for (int lineKind : {2, 3}) direction(pivot, lineKind);
-            });
-        }
+        eachPivot(t_, tried_, [&](Cell& pivot, int pass) {
+            pass_ = pass;
+            for (int lineKind : {2, 3}) direction(pivot, lineKind);
+        });
     }
 
 private:
@@ -84,7 +81,7 @@ private:
                 for (int& d : pattern)
                     if (bit(d) & absent) d = added;
             }
-            if (Cell* hidden = hiddenCell(lineKind, line, free, pattern[0], pattern[1])) {
+            if (Cell* hidden = hiddenPlace(t_, lineKind, line, free, pattern[0], pattern[1])) {
                 causes.push_back(hidden);
                 Deduction ded(ctx_, causeList(causes));
                 causes.pop_back();
@@ -92,7 +89,7 @@ private:
                 ded.keepOnly(*hidden, bit(pattern[0]) | bit(pattern[1]));
                 if (ded.removed()) {
                     patternLinks(ded);
-                    ded.title("融合待定 隐性构型", "Almost Locked Triple Basic  Type ");
+                    titleHiddenTriple(ded);
                     ded.close();
                 }
             }
@@ -116,31 +113,9 @@ private:
             if (countOf(alone) == 1)
                 for (Cell* c : free) ded.appendLinked(*c, digitsOf(alone));
         }
-        if (side->caseIndex > 0)
-            for (Cell* c : side->cells) ded.setLinked(*c, side->newDigits);
-        if (side->size == 1)
-            ded.title("融合待定 基本构型", "Almost Locked Triple Basic  Type ");
-        else if (side->size == 2)
-            ded.title("融合待定 扩展构型", "Almost Locked Triple Extended  Type ");
+        linkNewDigits(ded, *side);
+        titleLineSideTriple(ded, *side);
         ded.close();
-    }
-
-    // The one cell of the line, outside the free mini-line cells, where both digits can go.
-    Cell* hiddenCell(int lineKind, int line, const std::vector<Cell*>& free, int d1, int d2) {
-        Cell* place[2] = {nullptr, nullptr};
-        const int digits[2] = {d1, d2};
-        for (int j = 0; j < 2; ++j) {
-            int n = 0;
-            for (int id : unitCells(lineKind, line)) {
-                Cell& c = t_.byId(id);
-                if (!contains(free, c) && c.has(digits[j])) {
-                    ++n;
-                    place[j] = &c;
-                }
-            }
-            if (n != 1) return nullptr;
-        }
-        return place[0] == place[1] ? place[0] : nullptr;
     }
 
     RunContext& ctx_;

@@ -56,21 +56,7 @@ void crossing(RunContext& ctx, int lineKind, int line, int box) {
     causes.insert(causes.end(), free.begin(), free.end());
 
     if (m == 2) {
-        Cell* place[2] = {nullptr, nullptr};
-        bool single = true;
-        for (int j = 0; j < 2; ++j) {
-            int n = 0;
-            for (int id : unitCells(lineKind, line)) {
-                Cell& c = t.byId(id);
-                if (!contains(free, c) && c.has(linked[j])) {
-                    ++n;
-                    place[j] = &c;
-                }
-            }
-            single &= n == 1;
-        }
-        if (single && place[0] == place[1]) {
-            Cell* hidden = place[0];
+        if (Cell* hidden = hiddenPlace(t, lineKind, line, free, linked[0], linked[1])) {
             causes.push_back(hidden);
             Deduction ded(ctx, causeList(causes));
             causes.pop_back();
@@ -79,7 +65,7 @@ void crossing(RunContext& ctx, int lineKind, int line, int box) {
             if (ded.removed()) {
                 for (Cell* c : free) ded.appendLinked(*c, linked);
                 ded.appendLinked(*hidden, linked);
-                ded.title("融合待定 隐性构型", "Almost Locked Triple Basic  Type ");
+                titleHiddenTriple(ded);
                 ded.close();
             }
         }
@@ -95,12 +81,8 @@ void crossing(RunContext& ctx, int lineKind, int line, int box) {
     if (!ded.removed()) return;
     for (Cell* c : free) ded.appendLinked(*c, linked);
     for (Cell* c : side->cells) ded.appendLinked(*c, linked);
-    if (side->caseIndex > 0)
-        for (Cell* c : side->cells) ded.setLinked(*c, side->newDigits);
-    if (side->size == 1)
-        ded.title("融合待定 基本构型", "Almost Locked Triple Basic  Type ");
-    else if (side->size == 2)
-        ded.title("融合待定 扩展构型", "Almost Locked Triple Extended  Type ");
+    linkNewDigits(ded, *side);
+    titleLineSideTriple(ded, *side);
     ded.close();
 }
 
@@ -109,9 +91,7 @@ void crossing(RunContext& ctx, int lineKind, int line, int box) {
 void 程序42(RunContext& ctx) {
     openInCellOrder(ctx);
     ctx.vc40 = 1;
-    for (int lineKind : {2, 3})
-        for (int line = 1; line <= 9; ++line)
-            for (int box : boxesAlongLine(lineKind, line)) crossing(ctx, lineKind, line, box);
+    eachCrossing([&](int lineKind, int line, int box) { crossing(ctx, lineKind, line, box); });
     openInCellOrder(ctx);
 }
 

@@ -16,13 +16,9 @@ public:
     explicit SubsetFromPair(RunContext& ctx) : ctx_(ctx), t_(ctx.表13) {}
 
     void run() {
-        for (int pass = 1; pass <= 2; ++pass) {
-            tried_.clear();
-            const int b0 = pass == 1 ? 7 : 6;
-            eachUnmarked(t_, tried_, [&](const Cell& c) { return c.c0 == 0 && c.b[0] == b0; }, [&](Cell& pivot) {
-                for (int lineKind : {2, 3}) direction(pivot, lineKind, pass);
-            });
-        }
+        eachPivot(t_, tried_, [&](Cell& pivot, int pass) {
+            for (int lineKind : {2, 3}) direction(pivot, lineKind, pass);
+        });
     }
 
 private:
@@ -72,8 +68,7 @@ private:
         ded.appendLinked(pivot, pattern);
         ded.appendLinked(partner, pattern);
         for (Cell* c : miniCells) ded.appendLinked(*c, pattern);
-        if (side->caseIndex > 0)
-            for (Cell* c : side->cells) ded.setLinked(*c, side->newDigits);
+        linkNewDigits(ded, *side);
         ded.close();
     }
 

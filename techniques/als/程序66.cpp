@@ -90,9 +90,7 @@ void crossing(RunContext& ctx, int lineKind, int line, int box) {
 void 程序66(RunContext& ctx) {
     openInCellOrder(ctx);
     ctx.vc40 = 1;
-    for (int lineKind : {2, 3})
-        for (int line = 1; line <= 9; ++line)
-            for (int box : boxesAlongLine(lineKind, line)) crossing(ctx, lineKind, line, box);
+    eachCrossing([&](int lineKind, int line, int box) { crossing(ctx, lineKind, line, box); });
     openInCellOrder(ctx);
 }
 
