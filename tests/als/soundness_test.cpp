@@ -63,19 +63,6 @@ TEST(ChainSoundness, PlantedBoards) {
     for (const char* name : kPrograms) EXPECT_GT(sweep.fired[name], 0) << name << " never fired";
 }
 
-// Singles and propagation until none applies.
-void singles(Engine& e) {
-    CellTable& t = e.表13;
-    for (;;) {
-        if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-            程序11(t, *p);
-            p->b[1] = 3;
-        } else if (!程序12(t) && !程序13(t)) {
-            return;
-        }
-    }
-}
-
 TEST(ChainSoundness, BoardsFromRealPuzzles) {
     Sweep sweep;
     for (const PoolPuzzle& p : puzzlePool()) {
@@ -84,7 +71,7 @@ TEST(ChainSoundness, BoardsFromRealPuzzles) {
         Engine e;
         loadBoard(e, p.puzzle);
         for (int steps = 0; steps < 60 && sweep.faults.empty(); ++steps) {
-            singles(e);
+            applySingles(e.表13);
             for (const char* name : kPrograms) {
                 Engine copy = e;
                 sweep.run(copy, name, sol);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/engine.h"
+#include "tests/support/als_fixtures.h"
 #include "tests/support/fixtures.h"
 
 namespace als2_test {
@@ -24,21 +25,8 @@ inline const std::vector<std::string>& programs() {
 // empty cell's candidates, "." for all nine. Blanks and line breaks between tokens are free.
 inline void pencilBoard(Engine& e, const std::string& grid) { candidateBoard(e, grid, false); }
 
-// The board as a pencil-mark grid, for failure messages.
-inline std::string gridText(const CellTable& t) {
-    std::string s;
-    for (const Cell& c : t.rec) {
-        if (c.c0) {
-            s += std::to_string(c.c0);
-        } else {
-            s += '[';
-            s += candidateDigits(c);
-            s += ']';
-        }
-        s += c.c3 == 9 ? "\n" : " ";
-    }
-    return s;
-}
+using als_fixtures::boardText;
+using als_fixtures::plantedBoard;
 
 // "id:text" for every cell whose field is not blank, in cell order.
 template <class Field>
@@ -83,7 +71,7 @@ struct Checked {
 inline Checked checkedRun(Engine& e, const std::string& program, const Grid* solution = nullptr) {
     CellTable& t = e.表13;
     const std::array<Cell, 81> before = t.rec;
-    const std::string start = gridText(t);
+    const std::string start = boardText(t);
     const ProtocolSnapshot snap(t);
     Checked out;
     out.step = runRow(e, program, false, 0, 0);
@@ -102,33 +90,6 @@ inline Checked checkedRun(Engine& e, const std::string& program, const Grid* sol
                 out.faults.push_back(at + "no cause list for " + std::to_string(d));
     }
     return out;
-}
-
-// A board keeping `solution`: each cell placed with probability `fill`, every other cell
-// holding its solution digit and 1 to 3 more digits that no placed peer holds.
-inline void plantedBoard(Engine& e, const Grid& solution, std::mt19937& rng, double fill) {
-    std::uniform_real_distribution<double> u(0, 1);
-    std::array<bool, 81> placed{};
-    for (int k = 0; k < 81; ++k) placed[k] = u(rng) < fill;
-    std::string tokens;
-    for (int k = 0; k < 81; ++k) {
-        if (placed[k]) {
-            tokens += std::to_string(solution[k]) + " ";
-            continue;
-        }
-        std::vector<int> pool;
-        for (int d = 1; d <= 9; ++d) {
-            bool blocked = d == solution[k];
-            for (int p : peersOf(idOfRecord(k))) blocked |= placed[recordOf(p)] && solution[recordOf(p)] == d;
-            if (!blocked) pool.push_back(d);
-        }
-        std::shuffle(pool.begin(), pool.end(), rng);
-        const int extra = std::min<int>(static_cast<int>(pool.size()), std::uniform_int_distribution<int>(1, 3)(rng));
-        std::string keep(1, static_cast<char>('0' + solution[k]));
-        for (int j = 0; j < extra; ++j) keep += static_cast<char>('0' + pool[j]);
-        tokens += "[" + keep + "] ";
-    }
-    candidateBoard(e, tokens, false);
 }
 
 // A board keeping `solution` (81 digits): the listed cells get their candidates (each set
@@ -252,7 +213,7 @@ inline void expectRun(const std::string& program, const Fixture& f, const Expect
     SCOPED_TRACE(program + " on " + f.name);
     const std::string& solution = puzzlePool()[f.puzzle].solution;
     Engine e = fixtureBoard(f);
-    ASSERT_TRUE(unplanted(e.表13, solution).empty()) << "the fixture breaks its solution\n" << gridText(e.表13);
+    ASSERT_TRUE(unplanted(e.表13, solution).empty()) << "the fixture breaks its solution\n" << boardText(e.表13);
     for (Cell& c : e.表13.rec)
         if (c.c0 == 0) c.b[1] = 2;  // so that b1 = 1 shows a change
     e.表13.setOrder(Order::Column);
@@ -261,7 +222,7 @@ inline void expectRun(const std::string& program, const Fixture& f, const Expect
     for (const std::string& fault : r.faults) ADD_FAILURE() << fault;
     const CellTable& t = e.表13;
     EXPECT_EQ(r.step, !x.removed.empty());
-    ASSERT_EQ(slots(t), static_cast<int>(x.removed.size())) << gridText(t);
+    ASSERT_EQ(slots(t), static_cast<int>(x.removed.size())) << boardText(t);
     for (size_t n = 0; n < x.removed.size(); ++n) {
         EXPECT_EQ(removed(t, static_cast<int>(n) + 1), x.removed[n]) << "slot " << n + 1;
         EXPECT_EQ(linked(t, static_cast<int>(n) + 1), x.linked[n]) << "slot " << n + 1;

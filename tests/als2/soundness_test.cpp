@@ -37,7 +37,7 @@ TEST(BoxLineSoundness, PlantedGrids) {
     for (int round = 0; round < 4000 && sweep.faults.empty(); ++round) {
         const Grid solution = gridOf(pool[round % pool.size()].solution);
         Engine board;
-        plantedBoard(board, solution, rng, 0.2 + 0.06 * (round % 6));
+        plantedBoard(board, solution, rng, 0.2 + 0.06 * (round % 6), 1, 3);
         for (const std::string& name : programs()) {
             Engine e = board;
             sweep.run(e, name, solution);
