@@ -34,6 +34,21 @@ struct Sweep {
         if (step) ++fired[name];
         return step;
     }
+
+    // Every program on its own copy of the board.
+    void eachOnACopy(const Engine& board, const Grid& sol) {
+        for (const char* name : kPrograms) {
+            Engine e = board;
+            run(e, name, sol);
+        }
+    }
+
+    // The programs in turn on the board until one makes a step; false when none does.
+    bool firstStep(Engine& e, const Grid& sol) {
+        for (const char* name : kPrograms)
+            if (run(e, name, sol)) return true;
+        return false;
+    }
 };
 
 TEST(ChainSoundness, PlantedBoards) {
@@ -44,20 +59,10 @@ TEST(ChainSoundness, PlantedBoards) {
         const Grid sol = solutionOf(pool[round % pool.size()]);
         Engine board;
         plantedBoard(board, sol, rng, 0.2 + 0.2 * (round % 5) / 4.0, 1, 3);
-        for (const char* name : kPrograms) {  // each on a fresh copy
-            Engine e = board;
-            sweep.run(e, name, sol);
-        }
+        sweep.eachOnACopy(board, sol);
         Engine e = board;  // and one after another until none applies
-        for (int steps = 0; steps < 20; ++steps) {
-            bool any = false;
-            for (const char* name : kPrograms)
-                if (sweep.run(e, name, sol)) {
-                    any = true;
-                    break;
-                }
-            if (!any) break;
-        }
+        for (int steps = 0; steps < 20; ++steps)
+            if (!sweep.firstStep(e, sol)) break;
     }
     ASSERT_TRUE(sweep.faults.empty()) << sweep.faults.front();
     for (const char* name : kPrograms) EXPECT_GT(sweep.fired[name], 0) << name << " never fired";
@@ -72,17 +77,8 @@ TEST(ChainSoundness, BoardsFromRealPuzzles) {
         loadBoard(e, p.puzzle);
         for (int steps = 0; steps < 60 && sweep.faults.empty(); ++steps) {
             applySingles(e.表13);
-            for (const char* name : kPrograms) {
-                Engine copy = e;
-                sweep.run(copy, name, sol);
-            }
-            bool any = false;
-            for (const char* name : kPrograms)
-                if (sweep.run(e, name, sol)) {
-                    any = true;
-                    break;
-                }
-            if (!any) break;
+            sweep.eachOnACopy(e, sol);
+            if (!sweep.firstStep(e, sol)) break;
         }
     }
     ASSERT_TRUE(sweep.faults.empty()) << sweep.faults.front();

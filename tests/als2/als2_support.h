@@ -6,6 +6,7 @@
 
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,17 @@ inline void expectRun(const std::string& program, const Fixture& f, const Expect
     }
     EXPECT_EQ(titles(t), x.titles);
     expectSoundVariations(f);
+}
+
+// A fixture and what the program must leave on it.
+struct Case {
+    Fixture f;
+    Expected x;
+};
+
+// expectRun for each case in turn.
+inline void expectRuns(const std::string& program, std::span<const Case> cases) {
+    for (const Case& c : cases) expectRun(program, c.f, c.x);
 }
 
 }  // namespace als2_test

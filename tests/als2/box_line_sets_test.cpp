@@ -10,11 +10,6 @@ using namespace als2_test;
 
 namespace {
 
-struct Row {
-    Fixture f;
-    Expected x;
-};
-
 // Trivalue pivot 11 {1,4,7} and partner 12 {1,5}; row 2 of box 1 holds all four pattern
 // digits and the extra 8, case A with 25 {1}: the mini-line loses the shared digit 1.
 const char* const kPairSubset = R"(
@@ -29,7 +24,7 @@ const char* const kPairSubset = R"(
 2 [5] 7 6 9 1 4 8 3)";
 
 TEST(BoxLineSubsetFromPair, Deductions) {
-    const Row rows[] = {
+    const Case rows[] = {
         {{"trivalue pivot, case A", 7, kPairSubset},
          {{"22:1"}, {"11:1475 12:1475 21:1475 22:1475 23:1475"}, {{1, "22:111221222325"}}}},
         // Pivot 13 {1,3,5} with the trivalue partner 33 {1,5,6}: they share 1 and 5, and
@@ -46,7 +41,7 @@ TEST(BoxLineSubsetFromPair, Deductions) {
 5 9 7 6 2 8 1 4 3)"},
          {{"12:5"}, {"12:1356 13:1356 22:1356 32:1356 33:1356"}, {{5, "12:133312223262"}}}},
     };
-    for (const Row& r : rows) expectRun("程序64", r.f, r.x);
+    expectRuns("程序64", rows);
 }
 
 TEST(BoxLineSubsetFromPair, PatternDigitMissingFromMiniLine) {
@@ -77,7 +72,7 @@ TEST(LineSetCrossingBox, SixDigitsAreNotLocked) {
 }
 
 TEST(BoxAndLineLockedSet, Deductions) {
-    const Row rows[] = {
+    const Case rows[] = {
         // Row 7 and box 7: the seed 3 is in four marked cells 71 83 91 93, all in the box,
         // holding 2 3 6 7; the mini-line cell 73 loses 3.
         {{"set inside the box", 107, R"(
@@ -104,7 +99,7 @@ TEST(BoxAndLineLockedSet, Deductions) {
 6 9 4 2 [3] 5 7 8 1)"},
          {{"86:4"}, {""}, {{4, "86:26466676"}}}},
     };
-    for (const Row& r : rows) expectRun("程序66", r.f, r.x);
+    expectRuns("程序66", rows);
 }
 
 TEST(BoxAndLineLockedSet, SetAcrossBoxAndLine) {
@@ -118,7 +113,7 @@ TEST(BoxAndLineLockedSet, SetAcrossBoxAndLine) {
 }
 
 TEST(TrivalueBoxLinePattern, Deductions) {
-    const Row rows[] = {
+    const Case rows[] = {
         // Pivot 76 {1,7,9}, column 6: mini-line cell 86 {1,8}, line cell 56 {1,8}, box cell
         // 95 {8,9}; 66 is the first other cell of the column with 1.
         {{"one try", 6, R"(
@@ -158,7 +153,7 @@ TEST(TrivalueBoxLinePattern, Deductions) {
 [45] 3 1 2 7 6 [5] [9] 8)"},
          {{"87:9"}, {"82:9 83:9 85:9 91:9"}, {{9, "87:83828591"}}}},
     };
-    for (const Row& r : rows) expectRun("程序45", r.f, r.x);
+    expectRuns("程序45", rows);
 }
 
 TEST(TrivalueBoxLinePattern, LineCellWithAForeignDigit) {

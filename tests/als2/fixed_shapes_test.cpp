@@ -9,11 +9,6 @@ using namespace als2_test;
 
 namespace {
 
-struct Row {
-    Fixture f;
-    Expected x;
-};
-
 // Start 75 {6,7} on row 7: T1 71 {4,6,7}, T2 73 {3,6,7}, both in box 7 with the {4,3}
 // cell 91, so only w = 3 goes (from 83, which sees T2 and 91).
 const char* const kLineAlsOneBox = R"(
@@ -28,7 +23,7 @@ const char* const kLineAlsOneBox = R"(
 [34] [6] 5 2 8 [3] 1 9 7)";
 
 TEST(LineAlsXzWithBivalue, Deductions) {
-    const Row rows[] = {
+    const Case rows[] = {
         {{"T1 and T2 in one box", 15, kLineAlsOneBox}, {{"83:3"}, {"71:43 73:43 91:43"}, {{3, "83:75717391"}}}},
         // Start 51 {2,5} on column 1: T1 31 {2,4,5}, T2 41 {2,5,8}; 22 {4,8} lies in T1's
         // box, so 8 goes from 52, which sees T2 and 22.
@@ -57,7 +52,7 @@ TEST(LineAlsXzWithBivalue, Deductions) {
 9 4 2 3 6 5 [8] 1 7)"},
          {{"52:9"}, {"54:95 57:95 59:95"}, {{9, "52:53545759"}}}},
     };
-    for (const Row& r : rows) expectRun("程序024", r.f, r.x);
+    expectRuns("程序024", rows);
 }
 
 TEST(LineAlsXzWithBivalue, PairCellWithAThirdDigit) {
@@ -81,7 +76,7 @@ const char* const kRingAcross = R"(
 [1] 7 6 3 8 5 [14] 9 2)";
 
 TEST(LineAlsRing, Deductions) {
-    const Row rows[] = {
+    const Case rows[] = {
         {{"ring across boxes", 161, kRingAcross}, {{"21:9"}, {"27:93 29:93 87:93 89:93"}, {{9, "21:9727872989"}}}},
         // Start 88 {4,9} on column 8: T1 48 {4,8,9}, T2 68 {3,4,9} in box 6, ring through 47
         // {4,8} and 67 {3,4}. The fifth pass takes 4 out of the box: T1 and T2 lose it. T1,
@@ -98,7 +93,7 @@ TEST(LineAlsRing, Deductions) {
 5 1 9 4 2 6 [3] 7 8)"},
          {{"48:4 68:4"}, {"47:83 48:83 67:83 68:83"}, {{4, "48:8848684767 68:8848684767"}}}},
     };
-    for (const Row& r : rows) expectRun("程序027", r.f, r.x);
+    expectRuns("程序027", rows);
 }
 
 TEST(LineAlsRing, RingNotClosed) {
@@ -121,7 +116,7 @@ const char* const kBoxLinePair = R"(
 9 3 8 2 1 7 5 6 4)";
 
 TEST(BoxLinePairAlsXz, Deductions) {
-    const Row rows[] = {
+    const Case rows[] = {
         {{"bivalue Q", 183, kBoxLinePair},
          {{"21:5"}, {"13:65 23:65 31:65 33:65 41:65 51:65"}, {{5, "21:415131331323"}}}},
         // Start 67 {4,8}, trivalue Q 57 {2,4,8} (k is the higher digit 8, m = 4); T's third
@@ -138,7 +133,7 @@ TEST(BoxLinePairAlsXz, Deductions) {
 8 1 6 4 2 5 7 3 9)"},
          {{"27:4"}, {"18:84 29:84 37:84 38:84 57:84 67:84"}, {{4, "27:675737381829"}}}},
     };
-    for (const Row& r : rows) expectRun("程序025", r.f, r.x);
+    expectRuns("程序025", rows);
 }
 
 TEST(BoxLinePairAlsXz, FourCellSetIncomplete) {
@@ -161,7 +156,7 @@ const char* const kCellPairRow = R"(
 8 4 1 3 2 7 5 6 9)";
 
 TEST(BoxCellPairAlsXz, Deductions) {
-    const Row rows[] = {
+    const Case rows[] = {
         {{"row arrangement", 135, kCellPairRow}, {{"54:5"}, {"45:5 55:5 59:2 64:2 67:2"}, {{5, "54:5967644555"}}}},
         // Start 27 {5,8}, k = 5: partner 39 {1,5}; T1 79 {1,5,7} down column 9, 78 and 88
         // {5,7,8}; 87, on the start cell's column, loses 8.
@@ -177,7 +172,7 @@ TEST(BoxCellPairAlsXz, Deductions) {
 9 1 5 7 8 4 2 6 3)"},
          {{"87:8"}, {"27:1 39:1 78:8 79:1 88:8"}, {{8, "87:2739797888"}}}},
     };
-    for (const Row& r : rows) expectRun("程序023", r.f, r.x);
+    expectRuns("程序023", rows);
 }
 
 TEST(BoxCellPairAlsXz, ThreeKmwCells) {
@@ -192,7 +187,7 @@ const std::map<int, std::string> kTwinColumn{{22, "149"}, {32, "149"}, {12, "12"
                                              {23, "17"},  {43, "567"}, {62, "145"}};
 
 TEST(TwinTrivalueChain, Deductions) {
-    const Row rows[] = {
+    const Case rows[] = {
         // S 11 and S2 12 {1,2,3} on row 1, X = 13; p = 3: C1 21 {1,3,4}, C2 23, C3 27
         // {4,7,9}, C4 18 {1,3,9}.
         {{"bivalue C2", 0, nullptr, {{11, "123"}, {12, "123"}, {13, "36"}, {21, "134"}, {23, "37"}, {27, "479"}, {18, "139"}}},
@@ -202,7 +197,7 @@ TEST(TwinTrivalueChain, Deductions) {
         {{"twins on a column", 0, nullptr, kTwinColumn},
          {{"12:1"}, {"13:675 23:675 43:675 62:675"}, {{1, "12:223213234362"}}}},
     };
-    for (const Row& r : rows) expectRun("程序029", r.f, r.x);
+    expectRuns("程序029", rows);
 }
 
 TEST(TwinTrivalueChain, FirstTwinOffTheLine) {

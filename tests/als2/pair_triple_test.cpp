@@ -32,11 +32,7 @@ const char* const kBoxFormOneRest = R"(
 1 7 6 5 9 4 3 8 2)";
 
 TEST(AlmostLockedPair, Deductions) {
-    struct Row {
-        Fixture f;
-        Expected x;
-    };
-    const Row rows[] = {
+    const Case rows[] = {
         {{"box form with one rest cell", 6, kBoxFormOneRest},
          {{"34:8"}, {"15:68 35:68"}, {{8, "34:24153585"}}, titled(34, kPairBasic)}},
         // Pivot 28 {6,9}, mini-line 17-19; rest cells 12 and 16 lock 7, which no other cell
@@ -111,7 +107,7 @@ TEST(AlmostLockedPair, Deductions) {
           {{1, "31:27373831"}, {3, "11:31222327"}},
           titled(11, kPairBasic) + " " + titled(31, kPairBasic)}},
     };
-    for (const Row& r : rows) expectRun("程序39", r.f, r.x);
+    expectRuns("程序39", rows);
 }
 
 TEST(AlmostLockedPair, SingleRestCellWithOneDigit) {
@@ -159,11 +155,7 @@ const char* const kHiddenAlone = R"(
 4 8 6 1 3 2 9 [57] [57])";
 
 TEST(AlmostLockedTripleFromPivot, Deductions) {
-    struct Row {
-        Fixture f;
-        Expected x;
-    };
-    const Row rows[] = {
+    const Case rows[] = {
         {{"hidden type, pivot alone", 10, kHiddenAlone},
          {{"59:1"}, {"79:57 98:57 99:57"}, {{1, "59:98799959"}}, titled(59, kTripleHidden)}},
         // Pivot 16 {3,6} with the trivalue partner 26 {3,6,9}; the mini-line 24/34 lacks 3,
@@ -261,7 +253,7 @@ TEST(AlmostLockedTripleFromPivot, Deductions) {
           {{3, "57:43515255"}, {8, "42:43515256"}},
           titled(42, kTripleHidden) + " " + titled(57, kTripleBasic)}},
     };
-    for (const Row& r : rows) expectRun("程序41", r.f, r.x);
+    expectRuns("程序41", rows);
 }
 
 TEST(AlmostLockedTripleFromPivot, HiddenDigitWithoutAPlace) {
@@ -285,11 +277,7 @@ const char* const kIntersectionHidden = R"(
 2 7 6 8 1 3 4 9 5)";
 
 TEST(AlmostLockedTripleFromIntersection, Deductions) {
-    struct Row {
-        Fixture f;
-        Expected x;
-    };
-    const Row rows[] = {
+    const Case rows[] = {
         {{"hidden type", 169, kIntersectionHidden},
          {{"57:3"}, {"44:16 47:16 48:16"}, {{3, "57:57474844"}}, titled(57, kTripleHidden)}},
         // Row 7 crossing box 8: 96 is the sole place of 1 and 3; case A with 77 {1}, so 72
@@ -319,7 +307,7 @@ TEST(AlmostLockedTripleFromIntersection, Deductions) {
 2 3 [4] 6 7 1 5 9 8)"},
          {{"23:4"}, {"11:45 13:45 16:5 18:5"}, {{4, "23:2311131618"}}, titled(23, kTripleExtended)}},
     };
-    for (const Row& r : rows) expectRun("程序42", r.f, r.x);
+    expectRuns("程序42", rows);
 }
 
 TEST(AlmostLockedTripleFromIntersection, NoSolePlaceOfTwoDigits) {

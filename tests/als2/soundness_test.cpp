@@ -28,6 +28,21 @@ struct Sweep {
                     if (!blank(c.d[d]) && e.表13.byId(cellIds(c.d[d])[0]).b[0] == 7) ++bivaluePairPivots;
         return true;
     }
+
+    // Every program on its own copy of the board.
+    void eachOnACopy(const Engine& board, const Grid& solution) {
+        for (const std::string& name : programs()) {
+            Engine e = board;
+            run(e, name, solution);
+        }
+    }
+
+    // The programs in turn on the board until one makes a step; false when none does.
+    bool firstStep(Engine& e, const Grid& solution) {
+        for (const std::string& name : programs())
+            if (run(e, name, solution)) return true;
+        return false;
+    }
 };
 
 TEST(BoxLineSoundness, PlantedGrids) {
@@ -38,10 +53,7 @@ TEST(BoxLineSoundness, PlantedGrids) {
         const Grid solution = gridOf(pool[round % pool.size()].solution);
         Engine board;
         plantedBoard(board, solution, rng, 0.2 + 0.06 * (round % 6), 1, 3);
-        for (const std::string& name : programs()) {
-            Engine e = board;
-            sweep.run(e, name, solution);
-        }
+        sweep.eachOnACopy(board, solution);
     }
     ASSERT_TRUE(sweep.faults.empty()) << sweep.faults.front();
     // A bivalue pivot and its partner cannot fill the pattern's cells in a consistent grid.
@@ -64,15 +76,9 @@ TEST(BoxLineSoundness, TeachingSolvesOfRealPuzzles) {
         for (int step = 0; step < 200 && sweep.faults.empty(); ++step) {
             applySingles(e.表13);
             if (e.表13.count([](const Cell& c) { return c.c0 == 0; }) == 0) break;
-            for (const std::string& name : programs()) {
-                Engine copy = e;
-                sweep.run(copy, name, solution);
-            }
+            sweep.eachOnACopy(e, solution);
             // Go on with the first of these programs that applies, else with the table.
-            bool applied = false;
-            for (const std::string& name : programs())
-                if ((applied = sweep.run(e, name, solution))) break;
-            if (!applied && !techniqueWalk(e, rows).step) break;
+            if (!sweep.firstStep(e, solution) && !techniqueWalk(e, rows).step) break;
         }
     }
     ASSERT_TRUE(sweep.faults.empty()) << sweep.faults.front();
