@@ -90,10 +90,4 @@ Cell* partnerOf(CellTable& t, const Cell& pivot, const CellSet& tried);
 // the partner is absent or on the pivot's line, else the one line holding neither.
 std::vector<int> targetLines(const Cell& pivot, const Cell* partner, int lineKind);
 
-inline bool contains(const std::vector<Cell*>& cells, const Cell& c) {
-    for (const Cell* x : cells)
-        if (x == &c) return true;
-    return false;
-}
-
 }  // namespace als_patterns

@@ -80,6 +80,14 @@ Cell* firstIn(CellTable& t, int kind, int unit, Fits&& fits) {
     return nullptr;
 }
 
+// True when c is one of `cells` (cell pointers).
+template <class Cells>
+bool contains(const Cells& cells, const Cell& c) {
+    for (const Cell* x : cells)
+        if (x == &c) return true;
+    return false;
+}
+
 // The ids of cells, two characters each, as a cause list.
 inline std::string causeList(const std::vector<const Cell*>& cells) {
     std::string s;

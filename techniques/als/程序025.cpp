@@ -47,10 +47,9 @@ void startCell(RunContext& ctx, Cell& s, const Pass& pass) {
         for (const Cell* c : pattern)
             if (c->has(d)) holders.push_back(c);
         for (Cell& c : t.rec) {
-            bool inPattern = false, seesEvery = true;
-            for (const Cell* p : pattern) inPattern |= p == &c;
+            bool seesEvery = true;
             for (const Cell* h : holders) seesEvery &= sees(c, *h);
-            if (!inPattern && seesEvery) ded.remove(c, d);
+            if (!contains(pattern, c) && seesEvery) ded.remove(c, d);
         }
     }
     if (!ded.removed()) return;

@@ -71,9 +71,7 @@ private:
         Mask inBox = 0;
         for (const Cell* c : set) {
             if (c->c1 != box || c == &cross) continue;
-            bool before = false;
-            for (const Cell* e : earlier) before |= e == c;
-            if (!before) inBox |= maskOf(*c);
+            if (!contains(earlier, *c)) inBox |= maskOf(*c);
         }
         if ((inBox & extras) != extras) return;
 
