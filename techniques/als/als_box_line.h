@@ -1,7 +1,8 @@
 #pragma once
 // Box/line geometry and the tests shared by the almost locked pair/triple and box/line
-// subset programs: mini-lines, spare-candidate classes, the line-side test and the
-// partner of a pivot in its box.
+// subset programs: line/box crossings, mini-lines, spare-candidate classes, the line-side
+// test and its hidden-place and title variants, the pivot passes and the partner of a
+// pivot in its box.
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // What the chain techniques over the relation table share: relation ends, the walk over
-// first relations, the link from an end to the next relation, and recording a chain's
-// labels, removals and cause lists in 表13.
+// first relations, the link from an end (or from a bivalue cell) to the next relation, and
+// recording a chain's labels, removals and cause lists in 表13.
 
 #include <initializer_list>
 #include <string>

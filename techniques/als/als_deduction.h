@@ -1,7 +1,7 @@
 #pragma once
 // What the box/line and fixed-shape ALS programs share: digit masks, the restarting "first
-// unmarked cell" loop over a run's marks (a CellSet), and one deduction recorded in the run's
-// current result slot.
+// unmarked cell" loop over a run's marks (a CellSet), cell lists, and one deduction recorded
+// in the run's current result slot.
 
 #include <algorithm>
 #include <array>
