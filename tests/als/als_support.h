@@ -1,8 +1,6 @@
 #pragma once
-// Helpers for the relation-table and chain tests: boards from a few cells, relation slots as
-// text, planted boards.
+// Helpers for the relation-table and chain tests: relation slots as text, planted boards.
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,18 +10,6 @@
 #include "tests/support/fixtures.h"
 
 namespace als_test {
-
-// Candidate-board tokens: the listed cells as given ("[12]" candidates, "5" filled), every
-// other cell "." (all candidates).
-inline std::string tokens(const std::map<int, std::string>& cells) {
-    std::string out;
-    for (int k = 0; k < 81; ++k) {
-        auto it = cells.find(idOfRecord(k));
-        out += it == cells.end() ? "." : it->second;
-        out += ' ';
-    }
-    return out;
-}
 
 // Slot k of a unit as "anchor=digit second=digit/type {members}" (cell ids).
 inline std::string slotText(const 表11& t, const Relation& r) {

@@ -7,7 +7,7 @@ using namespace als_test;
 namespace {
 
 表11& build(Engine& e, const std::map<int, std::string>& cells) {
-    candidateBoard(e, tokens(cells));
+    listedBoard(e, cells);
     RunContext ctx = e.context();
     return 程序002(ctx);
 }
