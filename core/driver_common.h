@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the step driver, the quick solve, the breakdown and the step back share.
+// What the step driver, the quick solve, the breakdown and the step back share.
 
 #include <optional>
 #include <string>

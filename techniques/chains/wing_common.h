@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces shared by the wing, small-pattern and line-group programs.
+// Small helpers shared by the wing, small-pattern and line-group programs.
 
 #include <initializer_list>
 #include <string>

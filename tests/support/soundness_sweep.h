@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of a soundness sweep: one run of a technique row on a copy of a board with what
+// Building blocks of a soundness sweep: one run of a technique row on a copy of a board with what
 // it removed and the call-protocol violations, the basic step of a solve, and the states
 // a teaching solve of a pool puzzle passes through.
 
