@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "techniques/uniqueness/pattern_slots.h"
 #include "techniques/uniqueness/resolver_support.h"
 
 void setTwoRoofConfiguration(DeadlyPattern& p) {
@@ -41,12 +42,6 @@ std::pair<std::string, std::string> caption(const DeadlyPattern& p, const char* 
     return {t, n};
 }
 
-// e<n> := digits on a fresh slot; on a reused slot 9 the missing digits are appended.
-void showDigits(std::string& e, const std::vector<int>& digits) {
-    for (int d : digits)
-        if (e.find(static_cast<char>('0' + d)) == std::string::npos) appendDigit(e, d);
-}
-
 }  // namespace
 
 std::vector<int> allBut(const std::vector<int>& keep) {
@@ -58,36 +53,34 @@ std::vector<int> allBut(const std::vector<int>& keep) {
 
 bool apply(RunContext& ctx, DeadlyPattern& p, const Deduction& d) {
     CellTable& t = ctx.表13;
-    const int n = slot(ctx);
+    const int n = patternSlot(ctx);
     std::vector<Cell*> targets = d.targets;
     std::sort(targets.begin(), targets.end(), [&](Cell* x, Cell* y) { return t.positionOf(*x) < t.positionOf(*y); });
     targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
     bool removed = false;
     for (Cell* c : targets)
         for (int digit : d.digits)
-            if (eliminate(*c, digit)) {
-                appendDigit(c->f[n], digit);
-                c->d[digit] = d.cause;
+            if (removeInSlot(*c, digit, n, d.cause)) {
                 removed = true;
                 p.cv50 = 1;
             }
     if (!removed) return false;
     if (!d.roofDigits.empty()) {
-        showDigits(t.byId(p.cv54).e[n], d.roofDigits);
-        showDigits(t.byId(p.cv64).e[n], d.roofDigits);
+        showLinked(t.byId(p.cv54), n, d.roofDigits);
+        showLinked(t.byId(p.cv64), n, d.roofDigits);
     }
     for (Cell* partner : d.partners) {
         std::vector<int> held;
         for (int digit : d.subset)
             if (partner->has(digit)) held.push_back(digit);
-        showDigits(partner->e[n], held);
+        showLinked(*partner, n, held);
     }
-    if (Cell* first = t.first([n](const Cell& c) { return !c.f[n].empty(); })) {
+    if (Cell* first = firstWithSlot(t, n)) {
         auto [c7, c8] = caption(p, d.typeText, d.typeNumber);
         first->c7 = c7;
         first->c8 = c8;
     }
-    if (ctx.vc40 < 9) ++ctx.vc40;
+    advancePatternSlot(ctx);
     return true;
 }
 

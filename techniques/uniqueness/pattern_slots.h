@@ -1,10 +1,11 @@
 #pragma once
-// Recording for the pattern techniques that write their own one-digit result slots: the
-// current slot is vc40 but never past 9, and a deduction that lands in a used slot 9 is
-// appended to it, so no removal loses its record.
+// Recording in the one-digit result slots, for the pattern techniques and the deadly-pattern
+// resolvers: the current slot is vc40 but never past 9, and a deduction that lands in a used
+// slot 9 is appended to it, so no removal loses its record.
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/technique.h"
 
@@ -22,7 +23,7 @@ inline bool removeInSlot(Cell& c, int d, int n, const std::string& cause) {
 }
 
 // e<n> := digits; on a reused slot 9 the digits not yet shown are appended.
-inline void showLinked(Cell& c, int n, std::initializer_list<int> digits) {
+inline void showLinked(Cell& c, int n, const std::vector<int>& digits) {
     for (int d : digits)
         if (c.e[n].find(static_cast<char>('0' + d)) == std::string::npos) appendDigit(c.e[n], d);
 }

@@ -18,8 +18,8 @@ struct Deduction {
     std::vector<int> subset;      // the subset digits, in the order they are shown
 };
 
-// Current slot: vc40, but never past 9.
-inline int slot(const RunContext& ctx) { return ctx.vc40 < 9 ? ctx.vc40 : 9; }
+// Cells with the pattern mark b5 (roofs, taken partners) are never partners or targets.
+inline bool unmarked(const Cell& c) { return c.b[5] == 0; }
 
 // Removes and records one deduction in the current slot; true when something was removed.
 bool apply(RunContext& ctx, DeadlyPattern& p, const Deduction& d);

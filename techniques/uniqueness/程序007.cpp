@@ -5,19 +5,10 @@
 
 namespace {
 
-bool unmarked(const Cell& c) { return c.b[5] == 0; }
+using resolver::unmarked;
 
-// Type 2 across boxes: the roofs share no row or column.
-void acrossBoxes(RunContext& ctx, DeadlyPattern& p) {
-    if (p.cb13 != 1 || p.cb14 != 1 || p.cb2[1] != p.cb3[1]) return;
-    const int z = p.cb2[1];
-    std::vector<Cell*> targets;
-    ctx.表13.scan([&](Cell& c) {
-        if (!unmarked(c)) return;
-        const bool inBox2 = c.c1 == p.cv61 && (c.c2 == p.cv52 || c.c3 == p.cv53);
-        const bool inBox1 = c.c1 == p.cv51 && (c.c2 == p.cv62 || c.c3 == p.cv63);
-        if (inBox1 || inBox2) targets.push_back(&c);
-    });
+// Type 2: the roofs' one common extra digit z leaves the targets.
+void typeTwo(RunContext& ctx, DeadlyPattern& p, int z, const std::vector<Cell*>& targets) {
     if (targets.empty()) return;
     p.cv50 = 0;
     resolver::Deduction d;
@@ -28,6 +19,19 @@ void acrossBoxes(RunContext& ctx, DeadlyPattern& p) {
     d.cause = p.af15;
     d.roofDigits = {z};
     resolver::apply(ctx, p, d);
+}
+
+// Type 2 across boxes: the roofs share no row or column.
+void acrossBoxes(RunContext& ctx, DeadlyPattern& p) {
+    if (p.cb13 != 1 || p.cb14 != 1 || p.cb2[1] != p.cb3[1]) return;
+    std::vector<Cell*> targets;
+    ctx.表13.scan([&](Cell& c) {
+        if (!unmarked(c)) return;
+        const bool inBox2 = c.c1 == p.cv61 && (c.c2 == p.cv52 || c.c3 == p.cv53);
+        const bool inBox1 = c.c1 == p.cv51 && (c.c2 == p.cv62 || c.c3 == p.cv63);
+        if (inBox1 || inBox2) targets.push_back(&c);
+    });
+    typeTwo(ctx, p, p.cb2[1], targets);
 }
 
 // The extra pair of type 3, or false when the extra candidates make none.
@@ -96,16 +100,7 @@ void 程序007(RunContext& ctx, DeadlyPattern& p) {
                 take = inLine(c) || inBox(c);
             if (take) targets.push_back(&c);
         });
-        if (targets.empty()) return;
-        p.cv50 = 0;
-        resolver::Deduction d;
-        d.typeText = "2 区块类型";
-        d.typeNumber = 2;
-        d.targets = targets;
-        d.digits = {z};
-        d.cause = p.af15;
-        d.roofDigits = {z};
-        resolver::apply(ctx, p, d);
+        typeTwo(ctx, p, z, targets);
         return;
     }
 
@@ -118,17 +113,17 @@ void 程序007(RunContext& ctx, DeadlyPattern& p) {
             if (p.cv0[k] >= 1 && p.cv0[k] <= 9 && c.has(p.cv0[k])) return true;
         return false;
     };
-    auto free = [](const Cell& c) { return c.b[5] == 0; };
 
     std::vector<Cell*> partners;
     std::vector<int> subset;
     int targetKind = kind, targetUnit = line;
 
-    if (Cell* pair = firstInUnit(t, kind, line, [&](const Cell& c) { return free(c) && holdsExactly(c, {x, y}); })) {
+    auto nakedPair = [&](const Cell& c) { return unmarked(c) && holdsExactly(c, {x, y}); };
+    if (Cell* pair = firstInUnit(t, kind, line, nakedPair)) {
         partners = {pair};
         subset = {x, y};
     } else if (shareBox) {
-        if (Cell* boxPair = firstInUnit(t, 1, p.cv51, [&](const Cell& c) { return free(c) && holdsExactly(c, {x, y}); })) {
+        if (Cell* boxPair = firstInUnit(t, 1, p.cv51, nakedPair)) {
             partners = {boxPair};
             subset = {x, y};
             targetKind = 1;
@@ -139,37 +134,39 @@ void 程序007(RunContext& ctx, DeadlyPattern& p) {
         for (Cell& c : t.rec) c.b[3] = 0;
         for (;;) {
             Cell* a = firstInUnit(t, kind, line, [&](const Cell& c) {
-                return free(c) && c.b[3] == 0 && bivalue(c) && c.has(x) && !c.has(y) && !patternDigit(c);
+                return unmarked(c) && c.b[3] == 0 && bivalue(c) && c.has(x) && !c.has(y) && !patternDigit(c);
             });
             if (!a) break;
             const int r = otherThan(*a, {x});
             a->b[3] = 1;
-            Cell* b = firstInUnit(t, kind, line, [&](const Cell& c) { return free(c) && c.b[3] == 0 && holdsExactly(c, {y, r}); });
+            Cell* b = firstInUnit(t, kind, line,
+                                  [&](const Cell& c) { return unmarked(c) && c.b[3] == 0 && holdsExactly(c, {y, r}); });
             if (!b)
                 b = firstInUnit(t, kind, line,
-                                [&](const Cell& c) { return free(c) && c.b[3] == 0 && holdsExactly(c, {x, y, r}); });
+                                [&](const Cell& c) { return unmarked(c) && c.b[3] == 0 && holdsExactly(c, {x, y, r}); });
             if (b) {
                 partners = {a, b};
                 subset = {x, y, r};
                 break;
             }
             Cell* c3 = firstInUnit(t, kind, line, [&](const Cell& c) {
-                return free(c) && bivalue(c) && c.has(r) && !c.has(x) && !c.has(y) && !patternDigit(c);
+                return unmarked(c) && bivalue(c) && c.has(r) && !c.has(x) && !c.has(y) && !patternDigit(c);
             });
             if (!c3)
                 c3 = firstInUnit(t, kind, line, [&](const Cell& c) {
-                    return free(c) && trivalue(c) && c.has(r) && (c.has(x) != c.has(y)) && !patternDigit(c);
+                    return unmarked(c) && trivalue(c) && c.has(r) && (c.has(x) != c.has(y)) && !patternDigit(c);
                 });
             if (!c3) continue;
             const int s = otherThan(*c3, {x, y, r});
             a->b[5] = c3->b[5] = 1;
-            Cell* d = firstInUnit(t, kind, line, [&](const Cell& c) { return free(c) && holdsExactly(c, {y, s}); });
+            Cell* d = firstInUnit(t, kind, line, [&](const Cell& c) { return unmarked(c) && holdsExactly(c, {y, s}); });
             if (!d)
                 d = firstInUnit(t, kind, line, [&](const Cell& c) {
-                    return free(c) && (holdsExactly(c, {y, s, x}) || holdsExactly(c, {y, s, r}));
+                    return unmarked(c) && (holdsExactly(c, {y, s, x}) || holdsExactly(c, {y, s, r}));
                 });
             if (!d)
-                d = firstInUnit(t, kind, line, [&](const Cell& c) { return free(c) && holdsExactly(c, {x, y, r, s}); });
+                d = firstInUnit(t, kind, line,
+                                [&](const Cell& c) { return unmarked(c) && holdsExactly(c, {x, y, r, s}); });
             if (d) {
                 partners = {a, c3, d};
                 subset = {x, y, r, s};

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool unmarked(const Cell& c) { return c.b[5] == 0; }
+using resolver::unmarked;
 
 std::vector<int> candidatesOf(const Cell& c) {
     std::vector<int> out;
