@@ -31,12 +31,6 @@ void forEachSixCellStart(RunContext& ctx, int b0, const std::function<void(const
     t.openAfresh();
 }
 
-Cell& crossing(CellTable& t, int kind, const Cell& onLine, int crossKind, const Cell& onCross) {
-    for (int id : unitCells(kind, onLine.unit(kind)))
-        if (t.byId(id).unit(crossKind) == onCross.unit(crossKind)) return t.byId(id);
-    return t.byId(onLine.a0);  // unreachable: a line meets every cross line
-}
-
 void handOverSixCells(RunContext& ctx, int caller, const SixCellStart& s, Cell& c3, Cell& c4, Cell& c5, Cell& c6,
                       int x, int y, const std::function<bool(int)>& isPattern) {
     DeadlyPattern p;

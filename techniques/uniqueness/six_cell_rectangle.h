@@ -18,9 +18,6 @@ struct SixCellStart {
 // b5, b6, b7 cleared.
 void forEachSixCellStart(RunContext& ctx, int b0, const std::function<void(const SixCellStart&)>& search);
 
-// The cell where a line of `kind` through `onLine` meets the cross line through `onCross`.
-Cell& crossing(CellTable& t, int kind, const Cell& onLine, int crossKind, const Cell& onCross);
-
 // Hands C1..C6 over with the roofs C5 and C6; isPattern tells the pattern digits.
 void handOverSixCells(RunContext& ctx, int caller, const SixCellStart& s, Cell& c3, Cell& c4, Cell& c5, Cell& c6,
                       int x, int y, const std::function<bool(int)>& isPattern);

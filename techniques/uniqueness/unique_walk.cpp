@@ -5,6 +5,7 @@
 
 #include "core/cell_extract.h"
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
+#include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/unit_scan.h"
 
 namespace {
@@ -21,12 +22,6 @@ bool twoPerHouse(const std::vector<Cell*>& walk) {
     return true;
 }
 
-// Four cells in exactly two boxes, judged from the two floor cells and the third cell.
-bool inTwoBoxes(const std::vector<Cell*>& walk) {
-    const Cell &f1 = *walk[0], &f2 = *walk[1], &third = *walk[2];
-    return f1.c1 == f2.c1 ? third.c1 != f1.c1 : third.c1 == f2.c1;
-}
-
 }  // namespace
 
 void findUniqueWalks(RunContext& ctx, int caller) {
@@ -36,11 +31,8 @@ void findUniqueWalks(RunContext& ctx, int caller) {
     t.openAfresh();
     for (Cell& floor : ctx.ty1) {
         floor.b[7] = 1;
-        std::vector<int> digits;
-        for (int d = 1; d <= 9; ++d)
-            if (floor.has(d)) digits.push_back(d);
-        const int x = digits[0], y = digits[1];
-        auto holdsBoth = [x, y](const Cell& c) { return c.b[5] == 0 && c.has(x) && c.has(y); };
+        const auto [x, y] = pairOf(floor);
+        auto walkable = [x, y](const Cell& c) { return c.b[5] == 0 && holdsBoth(c, x, y); };
 
         for (int pass = 1; pass <= 2; ++pass) {
             const int lineKind = pass == 1 ? 2 : 3, crossKind = pass == 1 ? 3 : 2;
@@ -54,16 +46,16 @@ void findUniqueWalks(RunContext& ctx, int caller) {
                 walk.push_back(c);
                 if (c->candidateCount() >= 3) roofs.push_back(c);
             };
-            Cell* f2 = firstInUnit(t, lineKind, f1.unit(lineKind), [&](const Cell& c) { return holdsBoth(c) && bivalue(c); });
+            Cell* f2 = firstInUnit(t, lineKind, f1.unit(lineKind), [&](const Cell& c) { return walkable(c) && bivalue(c); });
             if (!f2) continue;
             take(f2);
             bool closed = false;
             for (Cell* at = f2;;) {
-                Cell* across = firstInUnit(t, crossKind, at->unit(crossKind), holdsBoth);
+                Cell* across = firstInUnit(t, crossKind, at->unit(crossKind), walkable);
                 if (!across) break;
                 take(across);
                 if (caller == 18 && walk.size() > 4) break;
-                Cell* along = firstInUnit(t, lineKind, across->unit(lineKind), holdsBoth);
+                Cell* along = firstInUnit(t, lineKind, across->unit(lineKind), walkable);
                 if (!along) break;
                 take(along);
                 if (along->unit(crossKind) == f1.unit(crossKind)) {
@@ -73,7 +65,7 @@ void findUniqueWalks(RunContext& ctx, int caller) {
                 at = along;
             }
             if (!closed || roofs.empty() || roofs.size() > 2) continue;
-            if (walk.size() == 4 ? !inTwoBoxes(walk) : !twoPerHouse(walk)) continue;
+            if (walk.size() == 4 ? !floorsInTwoBoxes(*walk[0], *walk[1], *walk[2]) : !twoPerHouse(walk)) continue;
 
             DeadlyPattern p;
             p.vc50 = caller;

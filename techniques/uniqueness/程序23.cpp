@@ -1,5 +1,6 @@
 // Six-cell extended rectangle from two trivalue cells with the same three candidates.
 
+#include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/six_cell_rectangle.h"
 #include "techniques/uniqueness/unit_scan.h"
 
@@ -33,7 +34,7 @@ void search(RunContext& ctx, const SixCellStart& s) {
     }
     auto isPattern = [=](int d) { return d == d1 || d == d2 || d == d3; };
 
-    Cell& c4 = crossing(t, s.lineKind, *c3, s.crossKind, s.c2);
+    Cell& c4 = crossing(t, s.lineKind, *c3, s.c2);
     if (!exactly(c4, candidateMask(*c3))) return;
     c3->b[7] = c4.b[7] = 1;
 
@@ -51,7 +52,7 @@ void search(RunContext& ctx, const SixCellStart& s) {
         }
     if (np != 2) return;
 
-    Cell& c6 = crossing(t, s.lineKind, *c5, s.crossKind, s.c2);
+    Cell& c6 = crossing(t, s.lineKind, *c5, s.c2);
     if (!c6.has(pattern[0]) || !c6.has(pattern[1])) return;
     auto extras = [&](const Cell& c) {
         int e = 0;

@@ -1,5 +1,6 @@
 // Six-cell extended rectangle from two bivalue cells with the same two candidates.
 
+#include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/six_cell_rectangle.h"
 #include "techniques/uniqueness/unit_scan.h"
 
@@ -7,9 +8,7 @@ namespace {
 
 void search(RunContext& ctx, const SixCellStart& s) {
     CellTable& t = ctx.表13;
-    int x = 0, y = 0;
-    for (int d = 1; d <= 9; ++d)
-        if (s.copy.has(d)) (x ? y : x) = d;
+    const auto [x, y] = pairOf(s.copy);
     const int cross = s.c1.unit(s.crossKind);
 
     for (int id : unitCells(s.crossKind, cross)) {
@@ -21,7 +20,7 @@ void search(RunContext& ctx, const SixCellStart& s) {
         for (int d = 1; d <= 9; ++d)
             if (c3.has(d) && d != p) z = d;
 
-        Cell& c4 = crossing(t, s.lineKind, c3, s.crossKind, s.c2);
+        Cell& c4 = crossing(t, s.lineKind, c3, s.c2);
         if (!bivalue(c4) || !c4.has(p) || !c4.has(z)) continue;
         c4.b[6] = 1;
 
@@ -34,7 +33,7 @@ void search(RunContext& ctx, const SixCellStart& s) {
         for (int d = 1; d <= 9 && np < 2; ++d)
             if (c5->has(d) && isPattern(d)) pattern[np++] = d;
 
-        Cell& c6 = crossing(t, s.lineKind, *c5, s.crossKind, s.c2);
+        Cell& c6 = crossing(t, s.lineKind, *c5, s.c2);
         if (!c6.has(pattern[0]) || !c6.has(pattern[1])) continue;
         handOverSixCells(ctx, 24, s, c3, c4, *c5, c6, pattern[0], pattern[1], isPattern);
     }

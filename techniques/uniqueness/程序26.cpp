@@ -4,6 +4,7 @@
 
 #include "core/cell_extract.h"
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
+#include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/unit_scan.h"
 
 void 程序26(RunContext& ctx) {
@@ -13,9 +14,7 @@ void 程序26(RunContext& ctx) {
     t.openAfresh();
     for (Cell& floor : ctx.ty1) {
         floor.b[7] = 1;
-        int x = 0, y = 0;
-        for (int d = 1; d <= 9; ++d)
-            if (floor.has(d)) (x ? y : x) = d;
+        const auto [x, y] = pairOf(floor);
 
         for (int pass = 1; pass <= 2; ++pass) {
             const int lineKind = pass == 1 ? 2 : 3, crossKind = pass == 1 ? 3 : 2;
@@ -38,12 +37,9 @@ void 程序26(RunContext& ctx) {
                     });
                     if (!third) break;
                     third->b[5] = 1;
-                    Cell* q = nullptr;
-                    for (int id : unitCells(lineKind, third->unit(lineKind)))
-                        if (t.byId(id).unit(crossKind) == qCross.unit(crossKind)) q = &t.byId(id);
+                    Cell* q = &crossing(t, lineKind, *third, qCross);
                     const bool oneDigit = q->has(x) != q->has(y);
-                    const bool twoBoxes = f1.c1 == f2->c1 ? third->c1 != f1.c1 : third->c1 == f2->c1;
-                    if (!oneDigit || !twoBoxes) continue;
+                    if (!oneDigit || !floorsInTwoBoxes(f1, *f2, *third)) continue;
                     q->b[5] = 1;
 
                     DeadlyPattern p;

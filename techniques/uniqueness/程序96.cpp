@@ -4,7 +4,7 @@
 // handed to the resolvers as roofs.
 
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
-#include "techniques/uniqueness/unit_scan.h"
+#include "techniques/uniqueness/rectangle_corners.h"
 
 namespace {
 
@@ -35,9 +35,7 @@ void 程序96(RunContext& ctx) {
                         if (r1.unit(crossKind) != p2.unit(crossKind) || r1.c1 == p1.c1) continue;
                         if (!r1.has(a) || r1.b[3] != 0) continue;
                         r1.b[3] = 1;
-                        Cell* r2 = nullptr;
-                        for (int id : unitCells(lineKind, r1.unit(lineKind)))
-                            if (t.byId(id).unit(crossKind) == p1.unit(crossKind)) r2 = &t.byId(id);
+                        Cell* r2 = &crossing(t, lineKind, r1, p1);
                         if (!holds(*r2, b) || r2->b[5] != 0) continue;
 
                         for (Cell& c : t.rec) c.b[5] = 0;
