@@ -1,24 +1,19 @@
 #include "techniques/uniqueness/six_cell_rectangle.h"
 
-#include "core/cell_extract.h"
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
+#include "techniques/uniqueness/extract_walk.h"
 #include "techniques/uniqueness/unit_scan.h"
 
 void forEachSixCellStart(RunContext& ctx, int b0, const std::function<void(const SixCellStart&)>& search) {
     CellTable& t = ctx.表13;
-    makeCellExtract(ctx, b0);
-    t.openAfresh();
-    std::vector<Cell>& ex = ctx.ty1;
-    for (size_t i = 0; i < ex.size(); ++i) {
-        ex[i].b[7] = 1;
-        const Cell& copy = ex[i];
+    forEachExtractCell(ctx, b0, [&](Cell& copy) {
         const Cell* mate = nullptr;
-        for (const Cell& e : ex)
+        for (const Cell& e : ctx.ty1)
             if (e.b[7] == 0 && e.a == copy.a && e.c1 == copy.c1 && (e.c2 == copy.c2 || e.c3 == copy.c3)) {
                 mate = &e;
                 break;
             }
-        if (!mate) continue;
+        if (!mate) return;
         const int lineKind = mate->c2 == copy.c2 ? 2 : 3;
         t.openAfresh();
         for (Cell& c : t.rec) c.b[5] = c.b[6] = c.b[7] = 0;
@@ -26,9 +21,7 @@ void forEachSixCellStart(RunContext& ctx, int b0, const std::function<void(const
         Cell& c2 = t.byId(mate->a0);
         c1.b[7] = c2.b[7] = 1;
         search(SixCellStart{c1, c2, copy, lineKind, 5 - lineKind});
-    }
-    ctx.ty1.clear();
-    t.openAfresh();
+    });
 }
 
 void handOverSixCells(RunContext& ctx, int caller, const SixCellStart& s, Cell& c3, Cell& c4, Cell& c5, Cell& c6,

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "core/cell_extract.h"
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
+#include "techniques/uniqueness/extract_walk.h"
 #include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/unit_scan.h"
 
@@ -27,10 +27,7 @@ bool twoPerHouse(const std::vector<Cell*>& walk) {
 void findUniqueWalks(RunContext& ctx, int caller) {
     CellTable& t = ctx.表13;
     ctx.vc40 = 1;
-    makeCellExtract(ctx, 7);
-    t.openAfresh();
-    for (Cell& floor : ctx.ty1) {
-        floor.b[7] = 1;
+    forEachExtractCell(ctx, 7, [&](Cell& floor) {
         const auto [x, y] = pairOf(floor);
         auto walkable = [x, y](const Cell& c) { return c.b[5] == 0 && holdsBoth(c, x, y); };
 
@@ -88,7 +85,5 @@ void findUniqueWalks(RunContext& ctx, int caller) {
             程序007(ctx, p);
             程序008(ctx, p);
         }
-    }
-    ctx.ty1.clear();
-    t.openAfresh();
+    });
 }

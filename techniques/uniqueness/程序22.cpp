@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/cell_extract.h"
+#include "techniques/uniqueness/extract_walk.h"
 #include "techniques/uniqueness/pattern_slots.h"
 #include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/unit_scan.h"
@@ -15,11 +15,8 @@
 void 程序22(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ctx.vc40 = 1;
-    makeCellExtract(ctx, 7);
-    t.openAfresh();
     auto open = [](const Cell& c, int x, int y) { return c.c0 == 0 && c.b[0] <= 7 && holdsBoth(c, x, y); };
-    for (Cell& copy : ctx.ty1) {
-        copy.b[7] = 1;
+    forEachExtractCell(ctx, 7, [&](Cell& copy) {
         const auto [x, y] = pairOf(copy);
         Cell& a = t.byId(copy.a0);
         for (Cell& c : t.rec) c.b[7] = c.b[6] = 0;
@@ -70,9 +67,7 @@ void 程序22(RunContext& ctx) {
                 advancePatternSlot(ctx);
             }
         }
-    }
-    ctx.ty1.clear();
-    t.openAfresh();
+    });
 }
 
 REGISTER_PROGRAM(程序22, Args::None);

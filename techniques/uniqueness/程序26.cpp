@@ -2,18 +2,15 @@
 // both digits and a fourth corner holding exactly one of them, handed to the resolvers with
 // the third corner as roof 1 and the incomplete corner as roof 2.
 
-#include "core/cell_extract.h"
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
+#include "techniques/uniqueness/extract_walk.h"
 #include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/unit_scan.h"
 
 void 程序26(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ctx.vc40 = 1;
-    makeCellExtract(ctx, 7);
-    t.openAfresh();
-    for (Cell& floor : ctx.ty1) {
-        floor.b[7] = 1;
+    forEachExtractCell(ctx, 7, [&](Cell& floor) {
         const auto [x, y] = pairOf(floor);
 
         for (int pass = 1; pass <= 2; ++pass) {
@@ -62,9 +59,7 @@ void 程序26(RunContext& ctx) {
                 }
             }
         }
-    }
-    ctx.ty1.clear();
-    t.openAfresh();
+    });
 }
 
 REGISTER_PROGRAM(程序26, Args::None);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/cell_extract.h"
+#include "techniques/uniqueness/extract_walk.h"
 #include "techniques/uniqueness/pattern_slots.h"
 #include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/unit_scan.h"
@@ -13,14 +13,11 @@
 void 程序59(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ctx.vc40 = 1;
-    makeCellExtract(ctx, 7);
-    t.openAfresh();
-    for (Cell& copy : ctx.ty1) {
-        copy.b[7] = 1;
+    forEachExtractCell(ctx, 7, [&](Cell& copy) {
         Cell& a = t.byId(copy.a0);
         for (Cell& c : t.rec) c.b[7] = c.b[6] = 0;
         a.b[7] = 1;
-        if (!bivalue(a)) continue;  // its digits are read from the table as it is now
+        if (!bivalue(a)) return;  // its digits are read from the table as it is now
         const auto [x, y] = pairOf(a);
         for (;;) {
             Cell* r = firstInUnit(t, 2, a.c2, [&](const Cell& c) {
@@ -52,9 +49,7 @@ void 程序59(RunContext& ctx) {
             for (Cell* corner : {r, c, &d}) showLinked(*corner, n, {z});
             advancePatternSlot(ctx);
         }
-    }
-    ctx.ty1.clear();
-    t.openAfresh();
+    });
 }
 
 REGISTER_PROGRAM(程序59, Args::None);
