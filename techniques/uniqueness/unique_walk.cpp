@@ -1,28 +1,11 @@
 #include "techniques/uniqueness/unique_walk.h"
 
-#include <array>
 #include <vector>
 
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
 #include "techniques/uniqueness/extract_walk.h"
 #include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/unit_scan.h"
-
-namespace {
-
-// A walk of six or more cells is a deadly pattern only when every row, column and box it
-// touches holds exactly two of its cells.
-bool twoPerHouse(const std::vector<Cell*>& walk) {
-    for (int kind = 1; kind <= 3; ++kind) {
-        std::array<int, 10> n{};
-        for (const Cell* c : walk) ++n[c->unit(kind)];
-        for (int u = 1; u <= 9; ++u)
-            if (n[u] != 0 && n[u] != 2) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void findUniqueWalks(RunContext& ctx, int caller) {
     CellTable& t = ctx.表13;
@@ -62,7 +45,9 @@ void findUniqueWalks(RunContext& ctx, int caller) {
                 at = along;
             }
             if (!closed || roofs.empty() || roofs.size() > 2) continue;
-            if (walk.size() == 4 ? !floorsInTwoBoxes(*walk[0], *walk[1], *walk[2]) : !twoPerHouse(walk)) continue;
+            // Six or more cells make a deadly pattern only when every unit they touch holds two.
+            const bool deadly = walk.size() == 4 ? floorsInTwoBoxes(*walk[0], *walk[1], *walk[2]) : twoPerUnit(walk);
+            if (!deadly) continue;
 
             DeadlyPattern p;
             p.vc50 = caller;

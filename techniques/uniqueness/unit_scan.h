@@ -2,6 +2,9 @@
 // Searches inside one box, row or column. Within a unit, cell order agrees with every unit
 // order of the cell table, so these find the same first cell as a table search would.
 
+#include <array>
+#include <vector>
+
 #include "core/cell_table.h"
 
 template <class Pred>
@@ -24,6 +27,18 @@ int countInUnit(const CellTable& t, int kind, int number, Pred&& pred) {
 // Number of cells of the unit still holding digit d.
 inline int placesIn(const CellTable& t, int kind, int number, int d) {
     return countInUnit(t, kind, number, [d](const Cell& c) { return c.has(d); });
+}
+
+// Every box, row and column holding any of the cells holds exactly two of them: the cells
+// can swap their digits along each unit.
+inline bool twoPerUnit(const std::vector<Cell*>& cells) {
+    for (int kind = 1; kind <= 3; ++kind) {
+        std::array<int, 10> n{};
+        for (const Cell* c : cells) ++n[c->unit(kind)];
+        for (int u = 1; u <= 9; ++u)
+            if (n[u] != 0 && n[u] != 2) return false;
+    }
+    return true;
 }
 
 inline bool bivalue(const Cell& c) { return c.c0 == 0 && c.b[0] == 7; }

@@ -10,29 +10,27 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "techniques/uniqueness/pattern_slots.h"
 #include "techniques/uniqueness/rectangle_corners.h"
+#include "techniques/uniqueness/unit_scan.h"
 
 namespace {
 
-bool swappableLoop(const std::deque<Cell*>& chain, const Cell& target) {
-    std::array<int, 27> inUnit{};
+bool swappableLoop(const std::deque<Cell*>& chain, Cell& target) {
     std::array<bool, 81> seen{};
-    auto add = [&](const Cell& c) {
+    std::vector<Cell*> loop;
+    auto add = [&](Cell& c) {
         if (seen[recordOf(c.a0)]) return false;
         seen[recordOf(c.a0)] = true;
-        ++inUnit[c.c1 - 1];
-        ++inUnit[9 + c.c2 - 1];
-        ++inUnit[18 + c.c3 - 1];
+        loop.push_back(&c);
         return true;
     };
-    for (const Cell* c : chain)
+    for (Cell* c : chain)
         if (c->d0 != 0 || !add(*c)) return false;
     if (!add(target)) return false;
-    for (int n : inUnit)
-        if (n != 0 && n != 2) return false;
-    return true;
+    return twoPerUnit(loop);
 }
 
 }  // namespace
