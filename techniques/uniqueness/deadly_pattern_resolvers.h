@@ -76,6 +76,15 @@ void setRoof(DeadlyPattern& p, int k, const Cell& c, IsExtra&& isExtra) {
 // else configuration 3.
 void setTwoRoofConfiguration(DeadlyPattern& p);
 
+// The type-4 guard of a four-cell pattern: the pass (1 rows, 2 columns) and the floor cells
+// f1 and f2 on that pass's line.
+inline void setFloorCells(DeadlyPattern& p, int pass, const Cell& f1, const Cell& f2) {
+    p.cc1 = pass;
+    p.cv11 = f1.c1;
+    p.cv12 = f1.unit(pass == 1 ? 2 : 3);
+    p.cv21 = f2.c1;
+}
+
 // True for a cell id 11..99 with row and column 1..9.
 inline bool validCellId(int id) { return id / 10 >= 1 && id / 10 <= 9 && id % 10 >= 1 && id % 10 <= 9; }
 

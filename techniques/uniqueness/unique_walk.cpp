@@ -63,10 +63,7 @@ void findUniqueWalks(RunContext& ctx, int caller) {
             p.cv0[1] = x;
             p.cv0[2] = y;
             for (const Cell* c : walk) appendId(p.af15, c->a0);
-            p.cc1 = pass;
-            p.cv11 = f1.c1;
-            p.cv12 = f1.unit(lineKind);
-            p.cv21 = f2->c1;
+            setFloorCells(p, pass, f1, *f2);
             程序007(ctx, p);
             程序008(ctx, p);
         }

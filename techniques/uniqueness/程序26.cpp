@@ -50,10 +50,7 @@ void 程序26(RunContext& ctx) {
                     p.cv0[1] = x;
                     p.cv0[2] = y;
                     for (int id : {f1.a0, f2->a0, third->a0, q->a0}) appendId(p.af15, id);
-                    p.cc1 = pass;
-                    p.cv11 = f1.c1;
-                    p.cv12 = f1.unit(lineKind);
-                    p.cv21 = f2->c1;
+                    setFloorCells(p, pass, f1, *f2);
                     程序007(ctx, p);
                     程序008(ctx, p);
                 }

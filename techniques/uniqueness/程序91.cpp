@@ -59,16 +59,8 @@ void 程序91(RunContext& ctx) {
         setRoof(p, k + 1, *cells[k], [extra](int d) { return d == extra; });
         cells[k]->b[5] = 1;
     }
-    p.cm1 = 2;
-    if (cells[0]->c2 == cells[1]->c2) {
-        p.cc0 = 2;
-        p.cv52 = cells[0]->c2;
-    } else if (cells[0]->c3 == cells[1]->c3) {
-        p.cc0 = 3;
-        p.cv52 = cells[0]->c3;
-    } else {
-        p.cm1 = 0;
-    }
+    setTwoRoofConfiguration(p);
+    if (p.cm1 == 3) p.cm1 = 0;  // roofs that share no line resolve nothing here
     程序007(ctx, p);
     t.openAfresh();
 }

@@ -43,10 +43,7 @@ DeadlyPattern handOver(CellTable& t, const ResolverCase& c) {
     }
     const Cell& f1 = t.byId(c.pattern[0]);
     const Cell& f2 = t.byId(c.pattern[1]);
-    p.cc1 = f1.c2 == f2.c2 ? 1 : 2;
-    p.cv11 = f1.c1;
-    p.cv12 = p.cc1 == 1 ? f1.c2 : f1.c3;
-    p.cv21 = f2.c1;
+    setFloorCells(p, f1.c2 == f2.c2 ? 1 : 2, f1, f2);
     for (int id : c.roofs) t.byId(id).b[5] = 1;
     if (c.tweak) c.tweak(p, t);
     return p;
