@@ -42,15 +42,11 @@ TEST_P(Finders, FindExactly) {
         expectRealState(e, c.givens, solution);
         if (HasFatalFailure()) return;
     } else {
-        sparseBoard(e, c.empties);
-        for (const auto& [id, digit] : c.placed) {
-            e.表13.byId(id).c0 = digit;
-            e.表13.byId(id).d0 = 0;
-        }
+        sketchBoard(e, c.empties, c.placed);
     }
     const ProtocolSnapshot snapshot(e.表13);
     runRow(e, c.program, false, 0, 0);
-    EXPECT_EQ(results(e.表13, false), c.expect);
+    EXPECT_EQ(written(e.表13), c.expect);
     EXPECT_TRUE(protocolViolations(snapshot, e.表13).empty());
     EXPECT_EQ(e.表13.order(), Order::Record);
     if (real) {

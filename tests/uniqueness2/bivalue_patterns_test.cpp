@@ -19,13 +19,6 @@ const std::vector<std::pair<int, std::string>> triangles = {
     {11, "45"}, {13, "24"}, {16, "25"}, {23, "45"}, {26, "25"},
     {27, "24"}, {43, "158"}, {61, "15"}, {71, "14"}, {93, "14"}};
 
-std::vector<std::pair<int, std::string>> replaced(std::vector<std::pair<int, std::string>> cells, int id,
-                                                  const std::string& digits) {
-    for (auto& [cell, cands] : cells)
-        if (cell == id) cands = digits;
-    return cells;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Patterns, AroundBivalueCells,
     ::testing::Values(
@@ -59,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // T = 43 is wider than T2 = 93: were it 1 or 5, the pattern cells could not hold a
         // unique solution.
         BoardCase{"Triangles", "程序33", triangles, {}, {}, {"43 f1=15 d1=11617113234393162627"}},
-        BoardCase{"TrianglesBothCopiesBivalue", "程序33", replaced(triangles, 43, "15")},
+        BoardCase{"TrianglesBothCopiesBivalue", "程序33", withCandidates(triangles, 43, "15")},
         // T = 62 {4,6,8} is wider than T2 = 82, but 62 = 4 leaves a filling without a twin.
         BoardCase{"TrianglesRemovalNotForced",
                   "程序33",

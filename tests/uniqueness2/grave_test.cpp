@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/uniqueness/uniqueness_support.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
-
-using Empties = std::vector<std::pair<int, std::string>>;
 
 struct GraveCase {
     std::string name;
@@ -39,12 +36,6 @@ TEST_P(Grave, RecordsInSlotOneAndLeavesTheCounter) {
 const Empties wideGrave = {{25, "23"}, {26, "23"}, {51, "68"}, {52, "68"}, {72, "29"}, {75, "29"}, {81, "68"},
                            {82, "2689"}, {85, "39"}, {86, "23"}, {87, "26"}, {92, "26"}, {97, "26"}};
 
-Empties with(Empties cells, int id, const std::string& digits) {
-    for (auto& [cell, cands] : cells)
-        if (cell == id) cands = digits;
-    return cells;
-}
-
 const char* bug2 = " c7=双值格致死法 异数 BUG+2 c8=Bivalue Universal Grave Type 2";
 const char* bug3 = " c7=双值格致死法 异数 BUG+3 c8=Bivalue Universal Grave Type 2";
 const char* bug4 = " c7=双值格致死法 同数 BUG+4 c8=Bivalue Universal Grave Type 2";
@@ -55,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One wide cell, 82, whose extras are 2 and 6: it keeps them.
         GraveCase{"WideCellKeepsItsTwoExtras", wideGrave, {std::string("82 f1=89 d8=82 d9=82") + bug2}},
         // The same cell with a fifth candidate: removing its extras leaves three.
-        GraveCase{"WideCellOfFiveCandidates", with(wideGrave, 82, "12689"), {"82 e1=6"}},
+        GraveCase{"WideCellOfFiveCandidates", withCandidates(wideGrave, 82, "12689"), {"82 e1=6"}},
         // Trivalue 14 (extra 7) and wide 16 (extras 5, 9) in one row: 16 holds 7 only as
         // a grave digit, so it loses 7.
         GraveCase{"TrivalueAndWideCell",
@@ -65,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"14 e1=7", std::string("16 f1=7 e1=9 d7=1416") + bug3}},
         // Trivalue 85 (extra 2) and wide 82 (extras 2, 6): 82 = 2 still leaves 85 a grave
         // digit, so 82 keeps 2.
-        GraveCase{"WideCellKeepsAnExtraOfItsOwn", with(wideGrave, 85, "239"), {"82 e1=6", "85 e1=2"}},
+        GraveCase{"WideCellKeepsAnExtraOfItsOwn", withCandidates(wideGrave, 85, "239"), {"82 e1=6", "85 e1=2"}},
         // Four trivalue cells on the extra 7; 77 sees all four.
         GraveCase{"FourCellsOnOneDigit",
                   {{11, "17"}, {13, "17"}, {41, "79"}, {43, "79"}, {72, "57"}, {73, "147"}, {77, "57"}, {79, "147"},
@@ -73,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {99, "347"}},
                   {"73 e1=7", std::string("77 f1=7 d7=73798999") + bug4, "79 e1=7", "89 e1=7", "99 e1=7"}},
         // Two wide cells are outside the entry condition.
-        GraveCase{"TwoWideCells", with(with(wideGrave, 85, "3579"), 82, "2689"), {}}),
+        GraveCase{"TwoWideCells", withCandidates(withCandidates(wideGrave, 85, "3579"), 82, "2689"), {}}),
     [](const auto& info) { return info.param.name; });
 
 // Two digits left in a unique rectangle of bivalue cells: more than one completion.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/uniqueness/uniqueness_support.h"
+#include "tests/support/solver.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
@@ -14,12 +14,6 @@ struct StateCase {
     std::string puzzle;
     std::string tokens;
     std::vector<std::string> expect;
-
-    bool step() const {
-        for (const std::string& line : expect)
-            if (line.find(" f") != std::string::npos) return true;
-        return false;
-    }
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
@@ -32,13 +26,13 @@ TEST_P(PuzzleStates, RecordExactlyAndRemoveOnlyWrongDigits) {
     ASSERT_EQ(countSolutions(givens), 1);
     const Grid solution = *uniqueSolution(givens);
     Engine state;
-    puzzleState(state, c.puzzle, c.tokens);
+    stateBoard(state, c.puzzle, c.tokens);
     ASSERT_TRUE(holdsSolution(state.表13, solution));
     ASSERT_FALSE(singlePending(state));
 
     Engine e = state;
     const ProtocolSnapshot before(e.表13);
-    EXPECT_EQ(runRow(e, c.program, false, 0, 0), c.step());
+    EXPECT_EQ(runRow(e, c.program, false, 0, 0), recordsAStep(c.expect));
     EXPECT_EQ(written(e.表13), c.expect);
     EXPECT_TRUE(holdsSolution(e.表13, solution));
     EXPECT_TRUE(protocolViolations(before, e.表13).empty());
