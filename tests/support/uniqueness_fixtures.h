@@ -1,8 +1,12 @@
 #pragma once
 // Helpers shared by the uniqueness tests (tests/uniqueness, tests/uniqueness2): sketched and
-// solving-state boards, the dump of what a run wrote, planted-solution states and the
-// soundness check of one run.
+// solving-state boards, the dump of what a run wrote, planted-solution states, the driver's
+// first steps, and the soundness check of one run.
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -139,11 +143,37 @@ inline bool holdsSolution(const CellTable& t, const Grid& solution) {
     return true;
 }
 
+inline bool solved(const CellTable& t) {
+    for (const Cell& c : t.rec)
+        if (c.c0 == 0) return false;
+    return true;
+}
+
+// A placement the driver has made but not yet propagated (b1 = 1), or null.
+inline Cell* pendingPlacement(CellTable& t) {
+    return t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; });
+}
+
+// Propagates the pending placement; false when there is none.
+inline bool propagatePending(CellTable& t) {
+    Cell* p = pendingPlacement(t);
+    if (!p) return false;
+    程序11(t, *p);
+    p->b[1] = 3;
+    return true;
+}
+
+// The singles as the driver takes them, their done marks b6 and b7 cleared first; true
+// when one was taken.
+inline bool takeSingle(CellTable& t) {
+    for (Cell& c : t.rec) c.b[6] = c.b[7] = 0;
+    return 程序12(t) || 程序13(t);
+}
+
 // A single the driver would take before any technique.
 inline bool singlePending(const Engine& state) {
     Engine e = state;
-    for (Cell& c : e.表13.rec) c.b[6] = c.b[7] = 0;
-    return 程序12(e.表13) || 程序13(e.表13);
+    return takeSingle(e.表13);
 }
 
 // Runs one program on a copy of the state; describes every elimination of a solution digit
@@ -162,4 +192,25 @@ inline std::vector<std::string> checkRun(const Engine& state, const std::string&
                           std::to_string(solution[recordOf(c.a0)]));
     if (e.表13.hasFilter()) out.push_back("left a filter");
     return out;
+}
+
+// How many states a sweep checked, and on how many each program made a step.
+struct SweepTally {
+    std::map<std::string, int> fired;
+    int states = 0;
+    void print() const {
+        for (const auto& [program, n] : fired) std::printf("%s fired on %d of %d states\n", program.c_str(), n, states);
+    }
+};
+
+// Runs each program on the state through checkRun; every unsound run is a test failure.
+inline void checkPrograms(const Engine& state, const Grid& solution, const std::string& where,
+                          const std::vector<std::string>& programs, SweepTally& tally) {
+    ++tally.states;
+    for (const std::string& program : programs) {
+        bool fired = false;
+        for (const std::string& v : checkRun(state, program, solution, &fired))
+            ADD_FAILURE() << program << " on " << where << ": " << v;
+        tally.fired[program] += fired;
+    }
 }

@@ -115,14 +115,7 @@ TEST(TwoDigitBreaker, NeverFiresOnAUniquePuzzle) {
         Engine e;
         loadBoard(e, pp.puzzle);
         for (int n = 0; n < 400; ++n) {
-            CellTable& t = e.表13;
-            if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-                程序11(t, *p);
-                p->b[1] = 3;
-                continue;
-            }
-            for (Cell& c : t.rec) c.b[6] = c.b[7] = 0;
-            if (程序12(t) || 程序13(t)) continue;
+            if (propagatePending(e.表13) || takeSingle(e.表13)) continue;
             Engine copy = e;
             ASSERT_FALSE(runRow(copy, "程序92", false, 0, 0)) << pp.puzzle;
             if (!techniqueWalk(e, rows).step) break;

@@ -3,68 +3,45 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "core/placement.h"
 #include "data/seed_data.h"
-#include "tests/uniqueness/uniqueness_support.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
 
-struct Tally {
-    std::map<std::string, int> fired;
-    int states = 0;
-    void print() const {
-        for (const auto& [program, n] : fired) std::printf("%s fired on %d of %d states\n", program.c_str(), n, states);
-    }
-};
-
-void checkAll(const Engine& state, const Grid& solution, const std::string& where, Tally& tally) {
-    ++tally.states;
+void checkAll(const Engine& state, const Grid& solution, const std::string& where, SweepTally& tally) {
     // The two-digit breaker is a tie-break for boards with several completions; behind a
     // pending single it is not checked.
-    const bool single = singlePending(state);
-    for (const std::string& program : secondUniquenessPrograms()) {
-        if (single && program == "程序92") continue;
-        bool fired = false;
-        for (const std::string& v : checkRun(state, program, solution, &fired))
-            ADD_FAILURE() << program << " on " << where << ": " << v;
-        tally.fired[program] += fired;
-    }
+    std::vector<std::string> programs = secondUniquenessPrograms();
+    if (singlePending(state)) std::erase(programs, "程序92");
+    checkPrograms(state, solution, where, programs, tally);
 }
 
 // Solves each pool puzzle with the singles, the basic techniques and `rows`, checking every
 // program of the family on every state on the way.
-void sweepPool(const std::vector<TechniqueRow>& rows, Tally& tally) {
+void sweepPool(const std::vector<TechniqueRow>& rows, SweepTally& tally) {
     for (const PoolPuzzle& pp : puzzlePool()) {
         const Grid solution = gridOf(pp.solution);
         Engine e;
         loadBoard(e, pp.puzzle);
         for (int n = 0; n < 400 && holdsSolution(e.表13, solution); ++n) {
-            CellTable& t = e.表13;
-            if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-                程序11(t, *p);
-                p->b[1] = 3;
-                continue;
-            }
-            if (t.count([](const Cell& c) { return c.c0 == 0; }) == 0) break;
+            if (propagatePending(e.表13)) continue;
+            if (solved(e.表13)) break;
             checkAll(e, solution, pp.puzzle + " step " + std::to_string(n), tally);
-            for (Cell& c : t.rec) c.b[6] = c.b[7] = 0;
-            if (程序12(t) || 程序13(t)) continue;
+            if (takeSingle(e.表13)) continue;
             if (!techniqueWalk(e, rows).step) break;
         }
     }
 }
 
 TEST(SecondUniquenessSoundness, StatesReachedWithTheShippedTable) {
-    Tally tally;
+    SweepTally tally;
     sweepPool(seedTechniqueRows(), tally);
     tally.print();
 }
 
 TEST(SecondUniquenessSoundness, StatesReachedWithBasicStepsAndThisFamily) {
-    Tally tally;
+    SweepTally tally;
     sweepPool(basicRowsAndFamily(), tally);
     tally.print();
 }
@@ -88,28 +65,22 @@ void thinWithoutSingles(Engine& e, const Grid& solution, std::mt19937& rng, int 
 // patterns appear while no single is pending.
 TEST(SecondUniquenessSoundness, ThinnedStatesWithoutSingles) {
     std::mt19937 rng(5);
-    Tally tally;
+    SweepTally tally;
     const std::vector<TechniqueRow> rows = seedTechniqueRows();
     for (const PoolPuzzle& pp : puzzlePool()) {
         const Grid solution = gridOf(pp.solution);
         Engine e;
         loadBoard(e, pp.puzzle);
         for (int n = 0; n < 400; ++n) {
-            CellTable& t = e.表13;
-            if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
-                程序11(t, *p);
-                p->b[1] = 3;
-                continue;
-            }
-            if (t.count([](const Cell& c) { return c.c0 == 0; }) == 0) break;
+            if (propagatePending(e.表13)) continue;
+            if (solved(e.表13)) break;
             if (!singlePending(e))
                 for (int round = 0; round < 24; ++round) {
                     Engine thinned = e;
                     thinWithoutSingles(thinned, solution, rng, 20 + 10 * round);
                     checkAll(thinned, solution, pp.puzzle + " thinned at step " + std::to_string(n), tally);
                 }
-            for (Cell& c : t.rec) c.b[6] = c.b[7] = 0;
-            if (程序12(t) || 程序13(t)) continue;
+            if (takeSingle(e.表13)) continue;
             if (!techniqueWalk(e, rows).step) break;
         }
     }
@@ -118,7 +89,7 @@ TEST(SecondUniquenessSoundness, ThinnedStatesWithoutSingles) {
 
 TEST(SecondUniquenessSoundness, PlantedSolutionStates) {
     std::mt19937 rng(11);
-    Tally tally;
+    SweepTally tally;
     const double thins[] = {0.5, 0.7, 0.85, 0.95};
     const double places[] = {0.2, 0.5};
     for (const PoolPuzzle& pp : puzzlePool()) {
