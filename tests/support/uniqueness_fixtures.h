@@ -143,12 +143,6 @@ inline bool holdsSolution(const CellTable& t, const Grid& solution) {
     return true;
 }
 
-inline bool solved(const CellTable& t) {
-    for (const Cell& c : t.rec)
-        if (c.c0 == 0) return false;
-    return true;
-}
-
 // A placement the driver has made but not yet propagated (b1 = 1), or null.
 inline Cell* pendingPlacement(CellTable& t) {
     return t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; });

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/placement.h"
 #include "data/seed_data.h"
+#include "tests/support/soundness_sweep.h"
 #include "tests/support/solver.h"
 #include "tests/uniqueness/uniqueness_support.h"
 
@@ -14,13 +14,9 @@ void checkAll(const Engine& state, const Grid& solution, const std::string& wher
     checkPrograms(state, solution, where, uniquenessPrograms(), tally);
 }
 
-// One step the way the driver makes it, with the singles' marks as they are; false when
-// nothing applies.
+// One step the way the driver makes it; false when nothing applies.
 bool step(Engine& e, const std::vector<TechniqueRow>& rows) {
-    CellTable& t = e.表13;
-    if (propagatePending(t)) return true;
-    if (程序12(t) || 程序13(t)) return true;
-    return techniqueWalk(e, rows).step;
+    return sweep::basicStep(e.表13) || techniqueWalk(e, rows).step;
 }
 
 TEST(UniquenessSoundness, StatesReachedFromThePool) {
@@ -30,7 +26,7 @@ TEST(UniquenessSoundness, StatesReachedFromThePool) {
         const Grid solution = gridOf(pp.solution);
         Engine e;
         loadBoard(e, pp.puzzle);
-        for (int n = 0; n < 400 && !solved(e.表13) && holdsSolution(e.表13, solution); ++n) {
+        for (int n = 0; n < 400 && !sweep::complete(e.表13) && holdsSolution(e.表13, solution); ++n) {
             if (!pendingPlacement(e.表13)) checkAll(e, solution, pp.puzzle + " step " + std::to_string(n), tally);
             if (!step(e, rows)) break;
         }

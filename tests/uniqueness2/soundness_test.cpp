@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/placement.h"
 #include "data/seed_data.h"
+#include "tests/support/soundness_sweep.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
@@ -26,7 +26,7 @@ void sweepPool(const std::vector<TechniqueRow>& rows, SweepTally& tally) {
         loadBoard(e, pp.puzzle);
         for (int n = 0; n < 400 && holdsSolution(e.表13, solution); ++n) {
             if (propagatePending(e.表13)) continue;
-            if (solved(e.表13)) break;
+            if (sweep::complete(e.表13)) break;
             checkAll(e, solution, pp.puzzle + " step " + std::to_string(n), tally);
             if (takeSingle(e.表13)) continue;
             if (!techniqueWalk(e, rows).step) break;
@@ -73,7 +73,7 @@ TEST(SecondUniquenessSoundness, ThinnedStatesWithoutSingles) {
         loadBoard(e, pp.puzzle);
         for (int n = 0; n < 400; ++n) {
             if (propagatePending(e.表13)) continue;
-            if (solved(e.表13)) break;
+            if (sweep::complete(e.表13)) break;
             if (!singlePending(e))
                 for (int round = 0; round < 24; ++round) {
                     Engine thinned = e;
