@@ -5,22 +5,12 @@
 
 #include "core/board.h"
 #include "ui/qt_board.h"
-#include "window_fixture.h"
+#include "command_support.h"
 
 namespace {
 
-class Commands : public WindowTest {
+class Commands : public CommandTest {
 public:
-    void SetUp() override {
-        WindowTest::SetUp();
-        w().splash()->hide();
-    }
-    std::set<int> enabledButtons() {
-        std::set<int> out;
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20})
-            if (w().button(n)->isEnabled()) out.insert(n);
-        return out;
-    }
     void setButtons(bool on) {
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20}) w().button(n)->setEnabled(on);
     }
