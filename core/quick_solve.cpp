@@ -15,7 +15,7 @@ void showPlacedSingle(Board& b, const Cell& cell, SharedVars& v) {
     b.setCaption(cellLabel(cell.a0), std::string(1, static_cast<char>('0' + cell.c0)));
     b.setBackground(cellLabel(cell.a0), colour::white);
     ++v.zc17;
-    b.setCaption("Label30", orderNumber(v.zc17));
+    b.setCaption("Label30", twoCharacters(v.zc17));
 }
 
 // One cycle; false when nothing applied.
@@ -60,7 +60,7 @@ void quickSolve(DriverEnv& env) {
     while (cycle(env)) {
     }
     v.zc17 = filledCount(t);
-    b.setCaption("Label30", orderNumber(v.zc17));
+    b.setCaption("Label30", twoCharacters(v.zc17));
     if (v.zc17 == 81) {
         SolveRecord record;
         if (recordCompletion(env, v.zc17, record)) {

@@ -136,8 +136,8 @@ void breakdownClick(DriverEnv& env) {
         const std::optional<Grid> solution = storedSolution(env.db);
         if (single) {
             if (Cell* first = t.first([n](const Cell& c) { return holds(c.f[n]); })) {
-                if (!blank(first->c7)) b.setCaption("Label101", orderNumber(v.zc3) + "。" + trimmed(first->c7));
-                if (!blank(first->c8)) b.setCaption("Label6", orderNumber(v.zc3) + "。" + trimmed(first->c8));
+                if (!blank(first->c7)) b.setCaption("Label101", twoCharacters(v.zc3) + "。" + trimmed(first->c7));
+                if (!blank(first->c8)) b.setCaption("Label6", twoCharacters(v.zc3) + "。" + trimmed(first->c8));
             }
             paintLinked(k, v.zc13);
             if (v.zc13 < 9) ++v.zc13;

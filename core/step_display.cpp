@@ -32,7 +32,7 @@ void paintLabel(Board& board, const std::string& control, Rgb fg, Rgb bg) {
 
 bool hasCaption(const Board& board, const std::string& control) { return !blank(board.caption(control)); }
 
-std::string orderNumber(int n) {
+std::string twoCharacters(int n) {
     std::string s = std::to_string(n);
     return s.size() < 2 ? " " + s : s;
 }

@@ -43,5 +43,6 @@ DisplayResult displayStep(Board& board, CellTable& table, int kind, int routeKin
 // Small painting helpers shared by the painters.
 void paintLabel(Board& board, const std::string& control, Rgb fg, Rgb bg);
 bool hasCaption(const Board& board, const std::string& control);
-// Two-character order number: " 4", "12", "105".
-std::string orderNumber(int n);
+// A number right-aligned in at least two characters (order numbers, filled counts):
+// " 4", "12", "105".
+std::string twoCharacters(int n);

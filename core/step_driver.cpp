@@ -83,7 +83,7 @@ void endStep(DriverEnv& env, int kind) {
     for (const char* c : {"Command9", "Command7", "Command16", "Command6"}) b.setEnabled(c, true);
     b.setEnabled("Command10", false);
     v.zc17 = filledCount(env.engine.表13);
-    b.setCaption("Label30", orderNumber(v.zc17));
+    b.setCaption("Label30", twoCharacters(v.zc17));
     v.zc12 = v.zc13 = 1;
     v.last_display_kind = kind;
 }
@@ -172,7 +172,7 @@ StepResult teachingStep(DriverEnv& env) {
             e.storedSolution = solution;
             const std::vector<TechniqueRow>& rows = env.db.techniqueRows();
             WalkResult walk = techniqueWalk(e, rows, [&](const TechniqueRow& row) {
-                const std::string nn = orderNumber(row.序);
+                const std::string nn = twoCharacters(row.序);
                 setTitles(b, trimRight(row.技巧级别) + "：", nn + "。" + trimmed(row.技巧名), nn + "。" + trimmed(row.英文名));
                 if (row.序 > v.zc16) {
                     v.zc16 = row.序;
@@ -190,7 +190,7 @@ StepResult teachingStep(DriverEnv& env) {
                 result.序 = row.序;
                 result.程序名 = trimmed(row.程序名);
                 paintTechniqueStep(b, t);
-                const std::string nn = orderNumber(row.序);
+                const std::string nn = twoCharacters(row.序);
                 if (Cell* c = t.first([](const Cell& x) { return !blank(x.c7); })) {
                     v.zc3 = row.序;
                     b.setCaption("Label101", nn + "。" + trimmed(c->c7));

@@ -7,7 +7,9 @@
 
 #include "app/session.h"
 #include "core/board.h"
+#include "core/driver_common.h"
 #include "core/placement.h"
+#include "core/step_display.h"
 #include "ui/main_window.h"
 #include "ui/puzzle_load.h"
 #include "ui/qt_board.h"
@@ -75,7 +77,7 @@ void MainWindow::showSolution() {
             if (record->xy[k] > 0) board_->setBackground(::cellLabel(idOfRecord(k)), colour::givenShade);
     }
     for (int k = 0; k < 81; ++k) hideCandidatesOf(idOfRecord(k));
-    board_->setCaption("Label30", load::filledText(vars.zc17).toStdString());
+    board_->setCaption("Label30", twoCharacters(vars.zc17));
     applyButtonRow(ButtonEvent::ShowSolution);
 }
 

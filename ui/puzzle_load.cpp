@@ -2,7 +2,9 @@
 
 #include "app/session.h"
 #include "core/board.h"
+#include "core/driver_common.h"
 #include "core/placement.h"
+#include "core/step_display.h"
 #include "ui/main_window.h"
 
 namespace load {
@@ -13,14 +15,13 @@ void hideMessageBox(MainWindow& w) {
 
 std::optional<PuzzleRecord> currentRecord(MainWindow& w) { return w.session().db().currentPuzzle(); }
 
-QString filledText(int count) { return QStringLiteral("%1").arg(count, 2); }
 
 void showPuzzleInfo(MainWindow& w, const std::optional<PuzzleRecord>& record) {
     Board& b = w.board();
     b.setCaption("Label9", "编号");
     b.setCaption("Label10", std::to_string(record ? record->编号 : 0));
     b.setCaption("Label20", "完成数");
-    b.setCaption("Label30", filledText(record ? record->完成数 : 0).toStdString());
+    b.setCaption("Label30", twoCharacters(record ? record->完成数 : 0));
     b.setCaption("Label40", "难度");
     b.setCaption("Label50", record ? record->难度 : "");
     b.setCaption("Label60", "最高技巧");
@@ -92,12 +93,6 @@ void bindKeyboardCells(MainWindow& w, bool lock) {
     if (lock) w.lockKeyboardCells();
 }
 
-int filledCount(MainWindow& w) {
-    int n = 0;
-    for (const Cell& cell : w.session().engine().表13.rec)
-        if (cell.c0 > 0) ++n;
-    return n;
-}
 
 void loadStepped(MainWindow& w) {
     SharedVars& vars = w.session().vars();
@@ -135,8 +130,8 @@ void loadRestarted(MainWindow& w) {
     blankFirstSlot(w);
     redrawBoard(w);
     bindKeyboardCells(w, true);
-    vars.zc17 = filledCount(w);
-    w.board().setCaption("Label30", filledText(vars.zc17).toStdString());
+    vars.zc17 = filledCount(w.session().engine().表13);
+    w.board().setCaption("Label30", twoCharacters(vars.zc17));
     w.applyButtonRow(ButtonEvent::Restart);
 }
 

@@ -36,10 +36,6 @@ void blankFirstSlot(MainWindow& w);
 void redrawBoard(MainWindow& w);
 // Binds every keyboard cell to its field of the current bank record, locked or not.
 void bindKeyboardCells(MainWindow& w, bool lock);
-// Number of filled cells in the cell table.
-int filledCount(MainWindow& w);
-// "完成数" as shown: right-aligned in two characters.
-QString filledText(int count);
 
 // ---- caller sequences ----
 // Previous and next, after the mark moved.

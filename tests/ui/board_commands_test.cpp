@@ -151,7 +151,9 @@ TEST_F(BoardCommands, ShowSolution) {
         EXPECT_EQ(a.at("Text" + id + ".source"), "表21");
         for (int d = 1; d <= 9; ++d) ASSERT_EQ(a.at("Label" + id + std::to_string(d) + ".visible"), "0");
     }
-    EXPECT_EQ(a.at("Label30.caption"), load::filledText(v.zc17).toStdString());
+    std::string count = std::to_string(v.zc17);
+    if (count.size() < 2) count.insert(count.begin(), ' ');
+    EXPECT_EQ(a.at("Label30.caption"), count);
     EXPECT_EQ(a.at("zc14") + a.at("zc15") + a.at("zc16"), "000");
     EXPECT_EQ(cellTable(after), cellTable(before));
     EXPECT_EQ(dump("表21"), bank);
