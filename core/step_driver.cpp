@@ -30,14 +30,6 @@ void takeSnapshot(DriverEnv& env, std::optional<int> displayKind) {
     env.history.append(std::move(s));
 }
 
-// Keeps the grade counters of the newest snapshot equal to the counters after its step.
-void updateSnapshotCounters(DriverEnv& env) {
-    if (env.history.empty()) return;
-    Snapshot& s = env.history.newest();
-    s.zc14 = env.engine.vars.zc14;
-    s.zc15 = env.engine.vars.zc15;
-}
-
 Cell* pendingPlacement(CellTable& t) { return t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; }); }
 
 // Digit intake: every empty cell whose cell label shows a digit takes it and propagates it.
@@ -197,12 +189,13 @@ StepResult teachingStep(DriverEnv& env) {
                 }
                 if (Cell* c = t.first([](const Cell& x) { return !blank(x.c8); }))
                     b.setCaption("Label6", nn + "。" + trimmed(c->c8));
+                // Counting first lets the snapshot keep the counters as they stand after
+                // this step; counting changes no cell record.
+                countLevel(v, row.技巧级别);
                 takeSnapshot(env, kind);
                 int count = row.使用数 + 1;
                 if (count >= 99999) count = 1;
                 env.db.setUse(row.key, "**", count);
-                countLevel(v, row.技巧级别);
-                updateSnapshotCounters(env);
                 hideMessage(b);
             } else {
                 // 10. Stop without a step.

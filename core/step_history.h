@@ -19,7 +19,6 @@ public:
     size_t size() const { return snapshots_.size(); }
     void clear() { snapshots_.clear(); }
     void append(Snapshot s) { snapshots_.push_back(std::move(s)); }
-    Snapshot& newest() { return snapshots_.back(); }
     void dropNewest() {
         if (!snapshots_.empty()) snapshots_.pop_back();
     }
