@@ -22,6 +22,10 @@ Cell* 程序12(CellTable& table);
 // table ordered by the unit kind where the search stopped (column order when none).
 Cell* 程序13(CellTable& table);
 
+// The first filled cell, in the controlling order, whose digit is placed but not yet
+// propagated (b1 = 1); nullptr when there is none.
+Cell* pendingPlacement(CellTable& table);
+
 // Propagates pending placements and places singles until none is left (no painting,
 // no snapshots): the board as the basic steps leave it.
 void applySingles(CellTable& table);

@@ -25,7 +25,7 @@ bool cycle(DriverEnv& env) {
     CellTable& t = e.表13;
     for (Cell& c : t.rec) c.f[1].clear();
     if (81 - filledCount(t) <= 2 && firstDeadCell(t)) endgameFill(t);
-    if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
+    if (Cell* p = pendingPlacement(t)) {
         程序11(t, *p);
         p->b[1] = 3;
         hidePeersOf(b, *p);

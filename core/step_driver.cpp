@@ -30,8 +30,6 @@ void takeSnapshot(DriverEnv& env, std::optional<int> displayKind) {
     env.history.append(std::move(s));
 }
 
-Cell* pendingPlacement(CellTable& t) { return t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; }); }
-
 // Digit intake: every empty cell whose cell label shows a digit takes it and propagates it.
 void takeInMouseDigits(Board& b, CellTable& t) {
     for (Cell& c : t.rec) c.b[8] = 0;

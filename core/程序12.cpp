@@ -21,9 +21,11 @@ Cell* 程序12(CellTable& table) {
     return cell;
 }
 
+Cell* pendingPlacement(CellTable& t) { return t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; }); }
+
 void applySingles(CellTable& t) {
     for (;;) {
-        if (Cell* p = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
+        if (Cell* p = pendingPlacement(t)) {
             程序11(t, *p);
             p->b[1] = 3;
         } else if (!程序12(t) && !程序13(t)) {

@@ -49,7 +49,7 @@ inline CheckedRun runOnCopy(const Engine& board, const std::string& program, boo
 // One basic step of a solve: a pending propagation (a placed cell with b1 1), else a
 // naked single, else a hidden single. False when none applies.
 inline bool basicStep(CellTable& t) {
-    if (Cell* pending = t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; })) {
+    if (Cell* pending = pendingPlacement(t)) {
         程序11(t, *pending);
         pending->b[1] = 3;
         return true;

@@ -143,11 +143,6 @@ inline bool holdsSolution(const CellTable& t, const Grid& solution) {
     return true;
 }
 
-// A placement the driver has made but not yet propagated (b1 = 1), or null.
-inline Cell* pendingPlacement(CellTable& t) {
-    return t.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; });
-}
-
 // Propagates the pending placement; false when there is none.
 inline bool propagatePending(CellTable& t) {
     Cell* p = pendingPlacement(t);
