@@ -75,8 +75,8 @@ TEST(StrongStep, FollowsPairsAndThreePlaceLinks) {
         Expect expect;
         std::set<int> flagged;  // visit flags of the kind left behind
     };
-    auto box1 = [](std::initializer_list<int> keep) { return [keep](Board& b) { b.places(5, 1, 1, keep); }; };
-    auto row3 = [](std::initializer_list<int> keep) { return [keep](Board& b) { b.places(5, 2, 3, keep); }; };
+    auto box1 = [](std::vector<int> keep) { return [keep](Board& b) { b.places(5, 1, 1, keep); }; };
+    auto row3 = [](std::vector<int> keep) { return [keep](Board& b) { b.places(5, 2, 3, keep); }; };
     const std::vector<Case> cases = {
         {"box: near and second on the previous end's column", box1({21, 31, 32}), {99, 71}, 1, 21, 1,
          stepTo({21, 31, 32}, 32, 3, 0, 3), {21, 31}},
@@ -135,8 +135,8 @@ TEST(InCellSwitch, FollowsTheLinkOfAnotherDigit) {
         Expect expect;
         std::set<int> marked;  // level mark left behind besides the chain
     };
-    auto row3 = [](std::initializer_list<int> keep) { return [keep](Board& b) { b.places(5, 2, 3, keep); }; };
-    auto box1 = [](std::initializer_list<int> keep) { return [keep](Board& b) { b.places(5, 1, 1, keep); }; };
+    auto row3 = [](std::vector<int> keep) { return [keep](Board& b) { b.places(5, 2, 3, keep); }; };
+    auto box1 = [](std::vector<int> keep) { return [keep](Board& b) { b.places(5, 1, 1, keep); }; };
     const std::vector<Case> cases = {
         {"pair", row3({31, 35}), 31, 7, 25, stepTo({35}, 35, 4, 0, 2), {}},
         {"the carried digit's field is skipped", row3({31, 35}), 31, 5, 25, kNoStep, {}},

@@ -61,7 +61,7 @@ struct Board {
     int solutionAt(int id) const { return solution[recordOf(id)] - '0'; }
 
     // Digit d keeps only the listed places in unit `number` of kind 1 box, 2 row, 3 column.
-    void places(int d, int kind, int number, std::initializer_list<int> keep) {
+    void places(int d, int kind, int number, const std::vector<int>& keep) {
         for (int id : unitCells(kind, number)) {
             bool kept = false;
             for (int k : keep) kept |= k == id;
