@@ -240,6 +240,10 @@ void Database::createSchema() {
     }
     sql << ");";
     sql << "INSERT OR IGNORE INTO 表1 (键) VALUES (1);";
+    // The bank is read in table order and by its mark; without these each query scans it.
+    sql << "CREATE INDEX IF NOT EXISTS 表21_ord ON 表21 (ord);"
+           "CREATE INDEX IF NOT EXISTS 表21_current ON 表21 (ord) WHERE aa1 = '*';"
+           "CREATE INDEX IF NOT EXISTS 表21_marked ON 表21 (aa1) WHERE aa1 <> '';";
     {
         Transaction t(*this);
         exec(sql.str().c_str());
