@@ -151,7 +151,7 @@ void stepBack(DriverEnv& env) {
         b.setEnabled("Command9", false);
         return;
     }
-    e.表13.rec = previous->records;
+    previous->restore(e.表13.rec);
     v.zc14 = previous->zc14;
     v.zc15 = previous->zc15;
     --v.zc4;

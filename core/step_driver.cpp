@@ -18,13 +18,7 @@ void setTitles(Board& b, std::string_view level, std::string_view chinese, std::
 void takeSnapshot(DriverEnv& env, std::optional<int> displayKind) {
     SharedVars& v = env.engine.vars;
     ++v.zc4;
-    Snapshot s;
-    s.records = env.engine.表13.rec;
-    for (Cell& c : s.records)
-        if (c.ap0 == 0) {
-            c.ap0 = v.zc4;
-            if (displayKind) c.ap1 = *displayKind;
-        }
+    Snapshot s(env.engine.表13.rec, v.zc4, displayKind, env.history.newest());
     s.zc14 = v.zc14;
     s.zc15 = v.zc15;
     env.history.append(std::move(s));

@@ -114,7 +114,7 @@ TEST_F(Driver, SingleTakesTwoClicks) {
     StepResult first = click();
     ASSERT_TRUE(first.outcome == StepOutcome::NakedSingle || first.outcome == StepOutcome::HiddenSingle);
     ASSERT_EQ(history.size(), 1u);
-    EXPECT_EQ(history.snapshots()[0].records[0].ap0, 1);
+    EXPECT_EQ(history.snapshots()[0].record(0).ap0, 1);
     const Cell* placed = engine.表13.first([](const Cell& c) { return c.c0 > 0 && c.b[1] == 1; });
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->ap2, first.outcome == StepOutcome::NakedSingle ? 2 : 3);
@@ -167,7 +167,7 @@ TEST_F(Driver, TechniqueStepTitlesSnapshotAndCounts) {
     EXPECT_EQ(engine.vars.zc14, 1);
     EXPECT_EQ(engine.vars.zc16, 5);
     ASSERT_EQ(history.size(), 1u);
-    EXPECT_EQ(history.snapshots()[0].records[40].ap1, 17);
+    EXPECT_EQ(history.snapshots()[0].record(40).ap1, 17);
     const TechniqueRow& stored = db->techniqueRows()[4];
     EXPECT_EQ(stored.用, "**");
     EXPECT_EQ(stored.使用数, 1);  // 99999 starts again at 1
@@ -280,7 +280,8 @@ TEST_F(Driver, StepBackRestoresThePreviousSnapshotAndCounters) {
     EXPECT_FALSE(enabled("Command9"));
     click();  // single (snapshot 1)
     click();  // propagation
-    const std::array<Cell, 81> afterFirst = history.snapshots()[0].records;
+    std::array<Cell, 81> afterFirst;
+    history.snapshots()[0].restore(afterFirst);
     click();  // single (snapshot 2)
     ASSERT_EQ(history.size(), 2u);
     engine.vars.zc14 = 7;

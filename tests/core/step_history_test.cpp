@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "core/cell_table.h"
+#include "core/step_history.h"
+
+namespace {
+
+// The table's records as a snapshot stamped `stamp` must read them.
+Snapshot::Records stamped(Snapshot::Records records, int stamp, std::optional<int> kind) {
+    for (Cell& c : records)
+        if (c.ap0 == 0) {
+            c.ap0 = stamp;
+            if (kind) c.ap1 = *kind;
+        }
+    return records;
+}
+
+// Snapshots that share unchanged records still read as copies of the table at their step.
+TEST(StepHistory, SnapshotsReadAsTheTableWasAtTheirStep) {
+    CellTable t;
+    t.byId(11).c7 = "第一标题";
+    t.byId(12).ap0 = 5;  // a record already stamped keeps its stamp and ap1
+    t.byId(12).ap1 = 3;
+    const Snapshot::Records atFirst = t.rec;
+    StepHistory history;
+    history.append(Snapshot(t.rec, 1, std::nullopt, history.newest()));
+
+    t.byId(11).c7 = "第二标题";
+    eliminate(t.byId(55), 4);
+    t.byId(55).f[1] = "4";
+    const Snapshot::Records atSecond = t.rec;
+    history.append(Snapshot(t.rec, 2, 17, history.newest()));
+    t.byId(55).f[1].clear();
+
+    const std::pair<int, Snapshot::Records> want[] = {{1, stamped(atFirst, 1, std::nullopt)},
+                                                      {2, stamped(atSecond, 2, 17)}};
+    for (const auto& [stamp, records] : want) {
+        const Snapshot* s = history.stamped(stamp);
+        ASSERT_NE(s, nullptr) << stamp;
+        Snapshot::Records restored;
+        s->restore(restored);
+        for (int k = 0; k < 81; ++k) {
+            EXPECT_EQ(s->record(k), records[k]) << stamp << " " << k;
+            EXPECT_EQ(restored[k], records[k]) << stamp << " " << k;
+        }
+    }
+    EXPECT_EQ(history.stamped(3), nullptr);
+}
+
+}  // namespace
