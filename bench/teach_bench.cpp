@@ -2,13 +2,16 @@
 // known solution.  Usage: teach-bench [--quick] [--max-steps N] [--rows] FILE
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine.h"
@@ -26,6 +29,18 @@ struct Options {
     std::string file;
 };
 
+constexpr const char* kUsage = "usage: teach-bench [--quick] [--max-steps N] [--rows] FILE\n";
+
+constexpr const char* kHelp =
+    "Solves every puzzle of FILE step by step and checks each step against its solution.\n"
+    "FILE holds one puzzle a line: PUZZLE [SOLUTION [TAG]] (LF, CRLF or CR line ends).\n"
+    "  --quick        use the quick solve instead of teaching steps\n"
+    "  --max-steps N  stop a puzzle after N steps (default 2000)\n"
+    "  --rows         after the summary, print the steps taken by each technique row\n"
+    "  --help         print this text\n"
+    "Exit status: 0 no wrong step, 1 a wrong step, 2 a usage error or unreadable FILE.\n";
+
+// A digit repeated in a row, column or box.
 bool contradictory(const Grid& g) {
     for (int kind = 1; kind <= 3; ++kind)
         for (int u = 1; u <= 9; ++u) {
@@ -40,6 +55,50 @@ bool contradictory(const Grid& g) {
     return false;
 }
 
+// Why a SOLUTION column cannot be the solution of these givens; null when it can be.
+const char* solutionFault(const Grid& givens, const std::optional<Grid>& solution) {
+    if (!solution || std::count(solution->begin(), solution->end(), 0)) return "solution is not a complete grid";
+    for (int k = 0; k < 81; ++k)
+        if (givens[k] && givens[k] != (*solution)[k]) return "solution does not fit the puzzle";
+    if (contradictory(*solution)) return "solution repeats a digit in a row, column or box";
+    return nullptr;
+}
+
+// Reads lines ending in LF, CRLF or CR; a read error stops it and is kept.
+class LineReader {
+public:
+    explicit LineReader(std::FILE* f) : f_(f) {}
+
+    // The next line without its end; false at the end of the file or on a read error.
+    bool next(std::string& line) {
+        line.clear();
+        for (;;) {
+            const int ch = std::getc(f_);
+            if (ch == EOF) {
+                if (std::ferror(f_)) {
+                    error_ = errno ? errno : EIO;
+                    return false;
+                }
+                return !line.empty();
+            }
+            if (ch == '\n') return true;
+            if (ch == '\r') {
+                const int after = std::getc(f_);
+                if (after != '\n' && after != EOF) std::ungetc(after, f_);
+                return true;
+            }
+            line.push_back(static_cast<char>(ch));
+        }
+    }
+
+    // The errno of a failed read; 0 while none failed.
+    int error() const { return error_; }
+
+private:
+    std::FILE* f_;
+    int error_ = 0;
+};
+
 struct StepInfo {
     int 序 = 0;
     std::string program;
@@ -53,36 +112,31 @@ public:
         });
     }
 
-    int run(std::istream& in) {
+    // Returns the exit status: 0, 1 after a wrong step, 2 when the file could not be read.
+    int run(LineReader& in) {
         std::string line;
         int index = 0;
         std::vector<double> times;
-        int solved = 0, stuck = 0, wrongPuzzles = 0;
-        while (std::getline(in, line)) {
+        int solved = 0, stuck = 0, wrongPuzzles = 0, invalid = 0;
+        while (in.next(line)) {
             if (trimmed(line).empty()) continue;
             ++index;
             std::istringstream fields(line);
             std::string puzzleText, solutionText;
             fields >> puzzleText >> solutionText;
             auto givens = parsePuzzle(puzzleText);
-            if (!givens) {
-                std::printf("%d invalid malformed puzzle (81 characters 1-9, . or 0)\n", index);
-                continue;
-            }
-            if (contradictory(*givens)) {
-                std::printf("%d invalid contradictory givens\n", index);
-                continue;
-            }
+            const char* fault = !givens                ? "malformed puzzle (81 characters 1-9, . or 0)"
+                                : contradictory(*givens) ? "contradictory givens"
+                                                         : nullptr;
             std::optional<Grid> solution;
-            if (!solutionText.empty()) {
+            if (!fault && !solutionText.empty()) {
                 solution = parsePuzzle(solutionText);
-                bool ok = solution && std::none_of(solution->begin(), solution->end(), [](int v) { return v == 0; });
-                for (int k = 0; ok && k < 81; ++k)
-                    if ((*givens)[k] && (*givens)[k] != (*solution)[k]) ok = false;
-                if (!ok) {
-                    std::printf("%d invalid solution does not fit the puzzle\n", index);
-                    continue;
-                }
+                fault = solutionFault(*givens, solution);
+            }
+            if (fault) {
+                std::printf("%d invalid %s\n", index, fault);
+                ++invalid;
+                continue;
             }
             Outcome o = solve(index, *givens, solution);
             times.push_back(o.ms);
@@ -92,6 +146,10 @@ public:
             std::printf("%d %s steps=%d ms=%.3f grade=%s hardest=%s\n", index, o.status.c_str(), o.steps, o.ms,
                         o.grade.empty() ? "-" : o.grade.c_str(), o.hardest.empty() ? "-" : o.hardest.c_str());
             std::fflush(stdout);
+        }
+        if (in.error()) {
+            std::fprintf(stderr, "teach-bench: cannot read %s: %s\n", opt_.file.c_str(), std::strerror(in.error()));
+            return 2;
         }
         double total = 0, maxMs = 0, median = 0;
         for (double t : times) {
@@ -103,8 +161,8 @@ public:
             std::sort(sorted.begin(), sorted.end());
             median = sorted[sorted.size() / 2];
         }
-        std::printf("puzzles=%d solved=%d stuck=%d wrong=%d ms_total=%.3f ms_median=%.3f ms_max=%.3f\n", index, solved,
-                    stuck, wrongPuzzles, total, median, maxMs);
+        std::printf("puzzles=%d solved=%d stuck=%d wrong=%d ms_total=%.3f ms_median=%.3f ms_max=%.3f invalid=%d\n",
+                    index, solved, stuck, wrongPuzzles, total, median, maxMs, invalid);
         if (opt_.rows)
             for (const auto& [key, n] : rowSteps_)
                 std::printf("row %d %s steps=%d\n", key.first, key.second.c_str(), n);
@@ -121,12 +179,18 @@ private:
     };
 
     // Puts the puzzle in the bank as the current record and loads it with a new solve.
+    // Every puzzle reuses one record, so the bank does not grow with the file.
     void load(const Grid& givens) {
         PuzzleRecord r;
         r.xy = givens;
         for (int v : givens) r.已知数 += v > 0;
         r.完成数 = r.已知数;
-        db_.appendAsCurrent(r);
+        if (recordKey_) {
+            r.key = recordKey_;
+            db_.updatePuzzle(r);
+        } else {
+            recordKey_ = db_.appendAsCurrent(r);
+        }
         engine_.load(givens);
         history_.clear();
         engine_.vars.zc4 = 0;
@@ -224,32 +288,58 @@ private:
     DriverEnv env_;
     std::vector<std::string> guardReports_;
     std::map<std::pair<int, std::string>, int> rowSteps_;
+    long long recordKey_ = 0;
 };
+
+int usageError(const std::string& why) {
+    std::fprintf(stderr, "teach-bench: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+// A step limit: digits only, 0 or more.
+std::optional<int> stepLimit(std::string_view text) {
+    int n = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, n);
+    if (text.empty() || ec != std::errc() || stop != end || n < 0) return std::nullopt;
+    return n;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     for (int k = 1; k < argc; ++k) {
-        std::string a = argv[k];
-        if (a == "--quick")
+        const std::string a = argv[k];
+        if (a == "--help") {
+            std::printf("%s%s", kUsage, kHelp);
+            return 0;
+        }
+        if (a == "--quick") {
             opt.quick = true;
-        else if (a == "--rows")
+        } else if (a == "--rows") {
             opt.rows = true;
-        else if (a == "--max-steps" && k + 1 < argc)
-            opt.maxSteps = std::atoi(argv[++k]);
-        else if (!a.empty() && a[0] != '-')
+        } else if (a == "--max-steps") {
+            if (k + 1 == argc) return usageError("--max-steps needs a number");
+            const std::optional<int> n = stepLimit(argv[++k]);
+            if (!n) return usageError("--max-steps needs a whole number 0 or more, not '" + std::string(argv[k]) + "'");
+            opt.maxSteps = *n;
+        } else if (!a.empty() && a[0] != '-') {
+            if (!opt.file.empty()) return usageError("one FILE only (" + opt.file + " and " + a + " given)");
             opt.file = a;
-        else {
-            std::fprintf(stderr, "usage: teach-bench [--quick] [--max-steps N] [--rows] FILE\n");
-            return 2;
+        } else {
+            return usageError("unknown option '" + a + "'");
         }
     }
-    std::ifstream in(opt.file);
-    if (opt.file.empty() || !in) {
-        std::fprintf(stderr, "teach-bench: cannot read %s\n", opt.file.c_str());
+    if (opt.file.empty()) return usageError("no FILE given");
+    std::FILE* f = std::fopen(opt.file.c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "teach-bench: cannot read %s: %s\n", opt.file.c_str(), std::strerror(errno));
         return 2;
     }
+    LineReader in(f);
     Runner runner(opt);
-    return runner.run(in);
+    const int status = runner.run(in);
+    std::fclose(f);
+    return status;
 }
