@@ -1,6 +1,10 @@
+#include "core/basic_techniques.h"
+
 #include <gtest/gtest.h>
 
-#include "core/basic_techniques.h"
+#include <algorithm>
+#include <map>
+
 #include "core/engine.h"
 #include "tests/support/fixtures.h"
 
@@ -55,7 +59,9 @@ TEST_F(LockedCandidates, Variants) {
     };
     for (const Case& k : {Case{{13, 21, 22, 23, 31, 32, 33}, 15, "1112", "宫双连数摒除行同数。 "},
                           Case{{14, 15, 16, 17, 18, 19}, 21, "111213", "行三连数摒除宫同数。 "},
-                          Case{{12, 13, 22, 23, 32, 33}, 41, "112131", "宫三连数摒除列同数。 "}}) {
+                          Case{{12, 13, 22, 23, 32, 33}, 41, "112131", "宫三连数摒除列同数。 "},
+                          Case{{31, 41, 51, 61, 71, 81, 91}, 12, "1121", "列双连数摒除宫同数。 "},
+                          Case{{41, 51, 61, 71, 81, 91}, 12, "112131", "列三连数摒除宫同数。 "}}) {
         Engine fresh;
         fresh.construct(std::nullopt);
         for (int id : k.removed) eliminate(fresh.表13.byId(id), 5);
@@ -140,6 +146,49 @@ TEST(NakedSubsets, PairHiddenByAThirdSmallCellIsMissed) {
     EXPECT_EQ(e.表13.byId(11).d[3], "14151718");
 }
 
+// Where the small cells of a unit bring too many digits for its size (more than four, or
+// four to other than four cells for triples), the cells with exactly that many candidates
+// are tried as seeds in row order: the first whose digits cover exactly that many cells
+// gives the subset. Each case's small cells sit in row 5, one or two per box.
+TEST(NakedSubsets, RefinementFindsTheSubsetAmongTheSmallCells) {
+    struct Case {
+        const char* what;
+        std::map<int, std::string> cells;
+        const char* subset;                  // the cause list of the subset
+        std::map<int, std::string> removed;  // f1 of the cells that lose digits
+    };
+    const Case cases[] = {
+        {"triples, six digits, the second seed",
+         {{51, "456"}, {52, "123"}, {54, "123"}, {57, "12"}, {58, "45"}},
+         "525457",
+         {{53, "123"}, {55, "123"}, {56, "123"}, {59, "123"}}},
+        {"triples, four digits on five cells",
+         {{51, "123"}, {52, "34"}, {54, "123"}, {57, "123"}, {58, "14"}},
+         "515457",
+         {{52, "3"}, {53, "123"}, {55, "123"}, {56, "123"}, {58, "1"}, {59, "123"}}},
+        {"quads, seven digits",
+         {{51, "1234"}, {52, "56"}, {54, "1234"}, {55, "567"}, {57, "12"}, {58, "34"}},
+         "51545758",
+         {{53, "1234"}, {56, "1234"}, {59, "1234"}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Engine e;
+        e.construct(std::nullopt);
+        for (const auto& [id, digits] : k.cells) keepOnly(e, id, digits);
+        ASSERT_TRUE(run(e, "程序15"));
+        for (int id = 51; id <= 59; ++id) {
+            const auto it = k.removed.find(id);
+            const Cell& c = e.表13.byId(id);
+            EXPECT_EQ(c.f[1], it == k.removed.end() ? "" : it->second) << id;
+            if (it != k.removed.end()) {
+                EXPECT_EQ(c.d[it->second[0] - '0'], k.subset) << id;
+            }
+        }
+        EXPECT_TRUE(cellsWith(e.表13, 2).empty());
+    }
+}
+
 TEST(NakedSubsets, LaterSubsetsAppendToTheNinthSlot) {
     Engine e;
     e.construct(std::nullopt);
@@ -171,6 +220,71 @@ TEST(HiddenSubsets, PairInRowOne) {
     EXPECT_TRUE(cellsWith(e.表13, 2).empty());
 }
 
+// Row 1 of an open board where each listed digit keeps only the places given.
+void restrictRowOne(Engine& e, const std::map<int, std::vector<int>>& places) {
+    for (const auto& [d, ids] : places)
+        for (int id = 11; id <= 19; ++id)
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) eliminate(e.表13.byId(id), d);
+}
+
+// The triple stage (a three-place seed, joined by three-place digits on its places or
+// on two of them plus a fourth cell, then by two-place digits) and the quad stage (a
+// four-place seed joined by digits inside its places). A subset whose cell list is longer
+// than its digits is dropped.
+TEST(HiddenSubsets, TripleAndQuadStages) {
+    struct Case {
+        const char* what;
+        std::map<int, std::vector<int>> places;
+        std::vector<int> cells;  // the subset, in the order of its cause list; none if dropped
+        const char* removed;     // what each of its cells loses
+    };
+    const Case cases[] = {
+        {"triple of three-place digits",
+         {{1, {12, 15, 18}}, {2, {12, 15, 18}}, {3, {12, 15, 18}}},
+         {12, 15, 18},
+         "456789"},
+        {"triple with a two-place digit",
+         {{1, {12, 15, 18}}, {2, {12, 15, 18}}, {3, {12, 18}}},
+         {12, 15, 18},
+         "456789"},
+        {"quad from a three-place seed and a fourth cell",
+         {{2, {11, 13, 15}}, {3, {13, 15, 17}}, {4, {11, 17}}, {5, {13, 17}}},
+         {11, 13, 15, 17},
+         "16789"},
+        {"quad of four-place digits",
+         {{1, {11, 13, 15, 17}}, {2, {11, 13, 15, 17}}, {3, {11, 13, 15, 17}}, {4, {11, 13, 15, 17}}},
+         {11, 13, 15, 17},
+         "56789"},
+        {"quad from a four-place seed with three- and two-place digits",
+         {{1, {11, 13, 15, 17}}, {2, {11, 15, 17}}, {3, {13, 15, 17}}, {4, {11, 13}}},
+         {11, 13, 15, 17},
+         "56789"},
+        {"three-place seed with five cells",
+         {{2, {11, 13, 15}}, {3, {13, 15, 17}}, {4, {11, 15, 19}}, {5, {11, 19}}},
+         {},
+         ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Engine e;
+        e.construct(std::nullopt);
+        restrictRowOne(e, k.places);
+        RunContext ctx = e.context();
+        程序16(ctx);
+        std::string causes;
+        for (int id : k.cells) causes += idText(id);
+        for (int id = 11; id <= 19; ++id) {
+            const bool member = std::find(k.cells.begin(), k.cells.end(), id) != k.cells.end();
+            const Cell& c = e.表13.byId(id);
+            EXPECT_EQ(c.f[1], member ? k.removed : "") << id;
+            if (member) {
+                EXPECT_EQ(c.d[k.removed[0] - '0'], causes) << id;
+            }
+        }
+        EXPECT_TRUE(cellsWith(e.表13, 2).empty());
+    }
+}
+
 TEST(HiddenSubsets, TripleOfTwoPlaceDigitsIsNotFound) {
     Engine e;
     e.construct(std::nullopt);
@@ -199,11 +313,20 @@ TEST(HiddenSubsets, UnproductivePairEndsTheUnit) {
     for (int id : {53, 54, 55}) EXPECT_TRUE(e.表13.byId(id).f[1].empty() && e.表13.byId(id).f[2].empty()) << id;
 }
 
+// 8 and 9 have their only places of row 1 in the same two cells, which also hold a 1:
+// with a third empty cell the pair takes the 1 away, with two the row is skipped.
 TEST(HiddenSubsets, SkipsUnitsWithTwoEmptyCells) {
-    Engine e;
-    loadBoard(e, "1234567.." + std::string(72, '.'));
-    run(e, "程序16");
-    EXPECT_TRUE(e.表13.byId(18).f[1].empty());  // the pair {8,9} fills row 1's two empty cells
+    struct Case {
+        const char* row;
+        const char* removed;
+    };
+    for (const Case& k : {Case{"1 2 3 4 5 6 7 [189] [189] ", ""}, Case{"1 2 3 4 5 6 [17] [189] [189] ", "1"}}) {
+        SCOPED_TRACE(k.row);
+        Engine e;
+        candidateBoard(e, k.row + std::string(72, '.'));
+        run(e, "程序16");
+        for (int id : {18, 19}) EXPECT_EQ(e.表13.byId(id).f[1], k.removed) << id;
+    }
 }
 
 // The basic techniques never remove a solution digit.
