@@ -27,15 +27,15 @@ int checkRun(const Engine& state, const Grid& solution, const char* program, con
 // States reached from the pool's puzzles: after the singles of every step, before the
 // shipped technique table makes the next one.
 TEST(ChainSoundness, StatesOfThePoolPuzzles) {
-    std::map<std::string, int> removals;
+    sweep::FiredTally fired;
     for (const PoolPuzzle& pp : puzzlePool()) {
         const Grid solution = gridOf(pp.solution);
         sweep::forEachSolveState(pp, 200, [&](Engine& e, int step) {
             for (const char* program : kPrograms)
-                removals[program] += checkRun(e, solution, program, pp.puzzle + " step " + std::to_string(step));
+                fired.add(program, checkRun(e, solution, program, pp.puzzle + " step " + std::to_string(step)) > 0);
         });
     }
-    for (const char* program : kPrograms) EXPECT_GT(removals[program], 0) << program << " never fired";
+    fired.expectEachFired(kPrograms);
 }
 
 // Random candidate states around planted solutions: every empty cell keeps its solution
@@ -43,7 +43,7 @@ TEST(ChainSoundness, StatesOfThePoolPuzzles) {
 TEST(ChainSoundness, PlantedSolutionGrids) {
     std::mt19937 rng(20240611);
     const auto& pool = puzzlePool();
-    std::map<std::string, int> removals;
+    sweep::FiredTally fired;
     for (int round = 0; round < 600; ++round) {
         const Grid solution = gridOf(pool[rng() % pool.size()].solution);
         const double solvedShare = 0.15 + 0.35 * (rng() % 100) / 100.0;
@@ -69,9 +69,9 @@ TEST(ChainSoundness, PlantedSolutionGrids) {
         Engine e;
         candidateBoard(e, tokens);
         for (const char* program : kPrograms)
-            removals[program] += checkRun(e, solution, program, "planted round " + std::to_string(round));
+            fired.add(program, checkRun(e, solution, program, "planted round " + std::to_string(round)) > 0);
     }
-    for (const char* program : kPrograms) EXPECT_GT(removals[program], 0) << program << " never fired";
+    fired.expectEachFired(kPrograms);
 }
 
 }  // namespace

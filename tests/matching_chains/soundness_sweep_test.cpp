@@ -17,7 +17,8 @@ const char* const kPrograms[] = {"程序030", "程序031", "程序032", "程序0
 
 // The states of each solve, opened afresh before the runs and the next step.
 TEST(MatchingChainSoundness, StatesReachedFromThePool) {
-    int states = 0, removals = 0;
+    int states = 0;
+    sweep::FiredTally fired;
     for (const PoolPuzzle& p : puzzlePool()) {
         SCOPED_TRACE(p.puzzle);
         sweep::forEachSolveState(p, 200, [&](Engine& e, int) {
@@ -25,17 +26,17 @@ TEST(MatchingChainSoundness, StatesReachedFromThePool) {
             ++states;
             for (const char* program : kPrograms) {
                 Engine copy = e;
-                removals += static_cast<int>(checkedRun(copy, program, p.solution).size());
+                fired.add(program, !checkedRun(copy, program, p.solution).empty());
             }
         });
     }
-    EXPECT_GT(removals, 0);
-    std::printf("states=%d removals=%d\n", states, removals);
+    fired.expectEachFired(kPrograms);
+    std::printf("states=%d\n", states);
 }
 
 TEST(MatchingChainSoundness, PlantedSolutionGrids) {
     std::mt19937 rng(20240611);
-    int removals = 0;
+    sweep::FiredTally fired;
     const double keep[] = {0.25, 0.4, 0.6};
     for (const PoolPuzzle& p : puzzlePool()) {
         for (double chance : keep) {
@@ -46,10 +47,9 @@ TEST(MatchingChainSoundness, PlantedSolutionGrids) {
                     if (d != p.solution[k] - '0' && !keepDigit(rng)) removeCandidate(b.t().rec[k], d);
             for (const char* program : kPrograms) {
                 Engine copy = b.e;
-                removals += static_cast<int>(checkedRun(copy, program, p.solution).size());
+                fired.add(program, !checkedRun(copy, program, p.solution).empty());
             }
         }
     }
-    EXPECT_GT(removals, 0);
-    std::printf("removals=%d\n", removals);
+    fired.expectEachFired(kPrograms);
 }

@@ -3,6 +3,9 @@
 // it removed and the call-protocol violations, the basic step of a solve, and the states
 // a teaching solve of a pool puzzle passes through.
 
+#include <gtest/gtest.h>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,24 @@ inline CheckedRun runOnCopy(const Engine& board, const std::string& program, boo
             if (board.表13.rec[k].has(d) && !run.after.表13.rec[k].has(d)) run.removed.push_back({idOfRecord(k), d});
     return run;
 }
+
+// How often each program fired in a sweep. A sweep in which a program never fires says
+// nothing about it, so a sweep ends by requiring each program it covers to have fired.
+class FiredTally {
+public:
+    void add(const std::string& program, bool fired) { count_[program] += fired ? 1 : 0; }
+    int count(const std::string& program) const {
+        const auto it = count_.find(program);
+        return it == count_.end() ? 0 : it->second;
+    }
+    template <class Programs>
+    void expectEachFired(const Programs& programs) const {
+        for (const auto& program : programs) EXPECT_GT(count(program), 0) << program << " never fired";
+    }
+
+private:
+    std::map<std::string, int> count_;
+};
 
 // One basic step of a solve: a pending propagation (a placed cell with b1 1), else a
 // naked single, else a hidden single. False when none applies.
