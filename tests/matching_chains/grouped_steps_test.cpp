@@ -1,6 +1,5 @@
-// The strong step and the in-cell switch of the grouped searches, on digit 5 with the
-// link shaped per case; the chain before the step is given, its last cell is the
-// previous end, and every chain cell carries the level's mark.
+// The strong step, the in-cell switch and the level step of the grouped searches, on
+// links shaped per case.
 
 #include <functional>
 #include <vector>
@@ -16,22 +15,26 @@ namespace {
 
 constexpr int kLevel = 2;
 
+// A search stopped at level L (kLevel by default): the chain before the step is given,
+// its last cell the previous end of level L - 1, every chain cell carrying the level's mark.
 struct StepBoard {
     Board b;
     RunContext ctx{b.e.context()};
-    GroupedSearch g{ctx, GroupedSearch::Mode::C1, false};
+    GroupedSearch g;
 
     StepBoard(const std::function<void(Board&)>& shape, const std::vector<int>& chain, int carried, int filter,
-          int startDigit) {
+              int startDigit, GroupedSearch::Mode mode = GroupedSearch::Mode::C1, int level = kLevel)
+        : g(ctx, mode, false) {
         shape(b);
         match::buildLinkTable(ctx, g.links, true);
+        g.live.refresh(b.t());
         g.start = recordOf(chain.front());
-        g.v.af[1] = startDigit;
+        g.v.setStart(b.at(chain.front()), startDigit);
         for (size_t i = 0; i < chain.size(); ++i) {
             g.chain[i] = static_cast<uint8_t>(recordOf(chain[i]));
-            g.markOf(kLevel).set(recordOf(chain[i]));
+            g.markOf(level).set(recordOf(chain[i]));
         }
-        ChainNode& prev = g.node(kLevel - 1);
+        ChainNode& prev = g.node(level - 1);
         prev.cell = recordOf(chain.back());
         prev.digit = carried;
         prev.filter = filter;
@@ -182,5 +185,67 @@ TEST(InCellSwitch, FollowsTheLinkOfAnotherDigit) {
         if (c.expect.linkSize == 3) {
             EXPECT_EQ(idOfRecord(out.groupMate), c.expect.added.front());
         }
+    }
+}
+
+// The level step at the deepest level, from a previous end described by how it was
+// reached. Each shape offers one step; whether it is taken, and judged, shows in the
+// removals: 02 clears the start digit from the cells that see start and end, 03 takes
+// the end digit from the start and the start digit from the end.
+TEST(LevelStep, TakesOnlyTheStepsThePreviousEndAllows) {
+    using M = GroupedSearch::Mode;
+    struct Reached {
+        int kind, linkSize, endFlag, filter;
+    };
+    struct Case {
+        const char* name;
+        M mode;
+        std::function<void(Board&)> shape;
+        std::vector<int> chain;  // start first, previous end last
+        int carried, startDigit;
+        Reached prev;
+        Removals expect;
+    };
+    // Box 1 holds 5 in 21, 31, 32: from 71 the step enters through column 1 and ends on 32.
+    auto boxL = [](Board& b) { b.places(5, 1, 1, {21, 31, 32}); };
+    // Row 3 holds 5 in 31 and 35 only: a switch at 31, or a pair step into 31.
+    auto rowPair = [](Board& b) { b.places(5, 2, 3, {31, 35}); };
+    // 23 = {5, 7} or {4, 7} next to 22.
+    auto bivalue57 = [](Board& b) { b.cell(23, "57"); };
+    auto bivalue47 = [](Board& b) { b.cell(23, "47"); };
+    constexpr int all = match::kAllUnits;
+    const Removals clears5From3992 = {{39, 5}, {92, 5}};
+    const std::vector<Case> cases = {
+        {"three-place box step after a three-place box step: refused", M::C1, boxL, {99, 71}, 5, 5, {1, 3, 0, all},
+         {}},
+        {"three-place box step after a box pair step", M::C1, boxL, {99, 71}, 5, 5, {1, 2, 0, all}, clears5From3992},
+        {"three-place box step after a three-place row step", M::C1, boxL, {99, 71}, 5, 5, {2, 3, 0, all},
+         clears5From3992},
+        {"switch after a pair step", M::C1, rowPair, {99, 31}, 7, 5, {2, 2, 0, all}, {{95, 5}}},
+        {"no switch after a bivalue step", M::C1, rowPair, {99, 31}, 7, 5, {4, 1, 0, all}, {}},
+        {"no switch from an end whose filter names one unit", M::C1, rowPair, {99, 31}, 7, 5,
+         {1, 3, 0, match::kRow}, {}},
+        {"bivalue step", M::C1, bivalue57, {99, 22}, 7, 5, {2, 2, 0, all}, {{29, 5}, {93, 5}}},
+        {"no bivalue step from a group confined to its box", M::C1, bivalue57, {99, 22}, 7, 5,
+         {2, 3, 1, match::kBox}, {}},
+        {"D1: another digit seeing the start after a pair step: 03", M::D1, rowPair, {95, 91}, 5, 7, {2, 2, 0, all},
+         {{95, 5}, {35, 7}}},
+        {"D1: the same after a three-place box step (filter one column): no 03", M::D1, boxL, {39, 71}, 5, 7,
+         {2, 2, 0, all}, {}},
+        {"C1: 03 whatever the filter", M::C1, boxL, {39, 71}, 5, 7, {2, 2, 0, all}, {{39, 5}, {32, 7}}},
+        {"D1: another digit seeing the start after a bivalue step: no 03", M::D1, bivalue47, {29, 22}, 7, 5,
+         {2, 2, 0, all}, {}},
+        {"C1: 03 after a bivalue step", M::C1, bivalue47, {29, 22}, 7, 5, {2, 2, 0, all}, {{29, 4}}},
+    };
+    constexpr int kDeepest = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StepBoard s(c.shape, c.chain, c.carried, c.prev.filter, c.startDigit, c.mode, kDeepest);
+        ChainNode& prev = s.g.node(kDeepest - 1);
+        prev.kind = c.prev.kind;
+        prev.linkSize = c.prev.linkSize;
+        prev.endFlag = c.prev.endFlag;
+        s.g.level(kDeepest);
+        EXPECT_EQ(s.b.slot(1), c.expect);
     }
 }

@@ -82,6 +82,18 @@ void groupEndOnTheStartsRow(Board& b) {
     b.drop(61, {8});
 }
 
+// D1 from 11 = {1, 5}: 14 =5= 54, then switches to 3 (58), 6 (56), 2 (86) and, at level 4,
+// 1 (83). 58 also switches to 1 (48) at level 2, whose own check would clear 1 from 41.
+void levelFourBeforeLevelTwo(Board& b) {
+    b.cell(11, "15");
+    b.places(5, 3, 4, {14, 54});
+    b.places(3, 2, 5, {54, 58});
+    b.places(6, 2, 5, {56, 58});
+    b.places(1, 3, 8, {48, 58});
+    b.places(2, 3, 6, {56, 86});
+    b.places(1, 2, 8, {83, 86});
+}
+
 struct Fires {
     const char* name;
     const char* program;
@@ -122,6 +134,13 @@ TEST(MatchingChainPrograms, FireWithTheirChainsAndTitles) {
         {"D1 six levels: the same level-1 end", "程序036", groupEndInTheStartsStack, {{74, 5}, {84, 5}, {94, 5}},
          {75, 86, 16, 14, 34}, "扩展匹配链 D1(双强链 1)", "英文名:X-Chain  (AIC Type 1)",
          {{75, "45"}, {86, "4"}, {16, "45"}, {14, "5"}, {34, "5"}}},
+        {"D1: levels 4 to 6 below a level-1 end are searched before its level 2", "程序034",
+         levelFourBeforeLevelTwo, {{13, 1}, {23, 1}, {33, 1}, {71, 1}, {91, 1}}, {11, 14, 54, 58, 56, 86, 83},
+         "扩展匹配链 D1(双强链 1)", "英文名:X-Chain  (AIC Type 1)",
+         {{11, "15"}, {14, "5"}, {54, "53"}, {58, "36"}, {56, "62"}, {86, "21"}, {83, "1"}}},
+        {"D1 six levels: the same", "程序036", levelFourBeforeLevelTwo, {{13, 1}, {23, 1}, {33, 1}, {71, 1}, {91, 1}},
+         {11, 14, 54, 58, 56, 86, 83}, "扩展匹配链 D1(双强链 1)", "英文名:X-Chain  (AIC Type 1)",
+         {{11, "15"}, {14, "5"}, {54, "53"}, {58, "36"}, {56, "62"}, {86, "21"}, {83, "1"}}},
     };
     for (const Fires& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,4 +284,55 @@ TEST(MatchingChainPrograms, DeductionsBeyondFifteenShareTheLastSlot) {
         for (char d : c.f[15]) chains.insert(c.d[d - '0']);
     EXPECT_GE(chains.size(), 2u);
     EXPECT_TRUE(b.slot(16).empty());
+}
+
+// C1 from 11 =1= 13: 22 -1- the group 52, 62 of column 2, 41 =1= 11 back on the start,
+// which keeps 1 alone. The search goes on: the loop of the start 22 takes slot 2.
+TEST(MatchingChainPrograms, ClosureOnTheStartKeepsTheStartDigitAndTheSearchGoesOn) {
+    for (const char* program : {"程序033", "程序035"}) {
+        SCOPED_TRACE(program);
+        Board b;
+        b.places(1, 2, 1, {11, 13});
+        b.places(1, 3, 1, {11, 41});
+        b.places(1, 3, 2, {22, 52, 62});
+        b.run(program);
+        const Cell& start = b.at(11);
+        EXPECT_EQ(start.f[1], "23456789");
+        EXPECT_EQ(b.slot(1).size(), 8u);
+        EXPECT_EQ(start.d[5], ids({11, 13, 22, 52, 62, 41}));
+        EXPECT_EQ(start.c7, "扩展匹配链 C1(双强连续环)");
+        EXPECT_EQ(start.c8, "英文名:X-Chain  (DN Loop 2)");
+        EXPECT_EQ(b.slot(2), (Removals{{13, 1}, {23, 1}, {33, 1}}));
+        EXPECT_EQ(b.at(13).c7, "扩展匹配链 C1(连续环 1)");
+        EXPECT_TRUE(b.slot(3).empty());
+    }
+}
+
+// B1 from 77 = {1, 6}: 73 =6= 13 =1= 11 clears 1 from 71 = {1, 8, 9}. The next start is
+// looked up afresh: 71, now bivalue though it lies before 77, gives 72 =9= 32 =8= 33.
+TEST(MatchingChainPrograms, B1StartsFromACellItsOwnRunMadeBivalue) {
+    Board b;
+    b.cell(77, "16");
+    b.places(6, 3, 3, {13, 73});
+    b.places(1, 2, 1, {11, 13});
+    b.cell(71, "189");
+    b.places(9, 3, 2, {32, 72});
+    b.places(8, 2, 3, {32, 33});
+    b.run("程序031");
+    EXPECT_EQ(b.slot(1), (Removals{{71, 1}}));
+    EXPECT_EQ(b.slot(2), (Removals{{11, 8}, {21, 8}, {73, 8}, {83, 8}, {93, 8}}));
+    EXPECT_EQ(b.at(21).d[8], ids({71, 72, 32, 33}));
+}
+
+// C1 clears the chain labels at every start: after the run only the last start's chain
+// (99 =4= 29) is labelled, not the earlier one of 11 =1= 15.
+TEST(MatchingChainPrograms, C1LabelsOnlyTheLastStartsChains) {
+    Board b;
+    b.places(1, 2, 1, {11, 15});
+    b.places(4, 3, 9, {29, 99});
+    EXPECT_TRUE(b.run("程序033").empty());
+    std::map<int, std::string> labelled;
+    for (const Cell& c : b.t().rec)
+        if (!c.c6.empty()) labelled[c.a0] = c.c6;
+    EXPECT_EQ(labelled, (std::map<int, std::string>{{29, "4"}, {99, "4"}}));
 }
