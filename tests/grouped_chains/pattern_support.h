@@ -111,23 +111,6 @@ inline std::string describe(const std::vector<Removal>& removed) {
     return s;
 }
 
-// Takes digit d out of every cell of a unit except `keep` (listed tokens included; solved
-// cells stay), so the unit holds d only where the test wants it.
-inline std::map<int, std::string> dropDigit(std::map<int, std::string> cells, int kind, int line, int d,
-                                            std::initializer_list<int> keep) {
-    for (int id : unitCells(kind, line)) {
-        bool kept = false;
-        for (int k : keep) kept |= k == id;
-        if (kept) continue;
-        auto it = cells.find(id);
-        if (it == cells.end()) it = cells.emplace(id, "[123456789]").first;
-        if (it->second.front() != '[') continue;
-        const size_t at = it->second.find(static_cast<char>('0' + d));
-        if (at != std::string::npos) it->second.erase(at, 1);
-    }
-    return cells;
-}
-
 // "id:text" for every cell whose field is not blank, in cell order.
 template <class Field>
 std::string fieldText(const CellTable& t, Field field) {

@@ -56,6 +56,21 @@ void listedBoard(Engine& engine, const std::map<int, std::string>& cells) {
     candidateBoard(engine, tokens);
 }
 
+std::map<int, std::string> dropDigit(std::map<int, std::string> cells, int kind, int line, int d,
+                                     std::initializer_list<int> keep) {
+    for (int id : unitCells(kind, line)) {
+        bool kept = false;
+        for (int k : keep) kept |= k == id;
+        if (kept) continue;
+        auto it = cells.find(id);
+        if (it == cells.end()) it = cells.emplace(id, "[123456789]").first;
+        if (it->second.front() != '[') continue;
+        const size_t at = it->second.find(static_cast<char>('0' + d));
+        if (at != std::string::npos) it->second.erase(at, 1);
+    }
+    return cells;
+}
+
 const std::vector<PoolPuzzle>& puzzlePool() {
     static const std::vector<PoolPuzzle> pool = [] {
         std::vector<PoolPuzzle> out;

@@ -2,6 +2,7 @@
 // Test fixtures: boards built through the real load path or from candidate lists, the
 // puzzle pool, and the table invariants.
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ void candidateBoard(Engine& engine, const std::string& tokens, bool givens = tru
 // A board from listed cells: each holds a candidateBoard token ("5" solved, "[137]" these
 // candidates); every cell not listed holds all nine candidates.
 void listedBoard(Engine& engine, const std::map<int, std::string>& cells);
+// Takes digit d out of every cell of unit `line` of kind 1 box, 2 row, 3 column except
+// `keep` (listed tokens included, solved cells left), so that the unit holds d only where
+// the test wants it; unlisted cells enter the list with every candidate.
+std::map<int, std::string> dropDigit(std::map<int, std::string> cells, int kind, int line, int d,
+                                     std::initializer_list<int> keep);
 
 struct PoolPuzzle {
     std::string puzzle, solution, tag;
