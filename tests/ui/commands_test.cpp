@@ -104,12 +104,19 @@ TEST_F(Commands, ButtonChangesAreDeltas) {
 // The message box goes first for the commands that hide it, and stays for the others.
 TEST_F(Commands, CommandsThatHideTheMessageBox) {
     clickButton(7);
-    for (int n : {3, 7, 12, 13, 5}) {
+    for (int n : {3, 7, 12, 13, 5, 6, 8, 20}) {
         setButtons(true);
         showMessage(board(), "提示", "", colour::messageInfo);
         clickButton(n);
         EXPECT_FALSE(board().visible("Form2") && board().caption("Form2.Label1") == "提示") << "Command" << n;
     }
+    // Choosing a puzzle hides it before the browse opens.
+    setButtons(true);
+    showMessage(board(), "提示", "", colour::messageInfo);
+    bool shownInBrowse = true;
+    onBrowse([&](BrowseDialog&) { shownInBrowse = board().visible("Form2"); });
+    clickButton(11);
+    EXPECT_FALSE(shownInBrowse);
     showMessage(board(), "提示", "", colour::messageInfo);
     setButtons(true);
     clickButton(2);

@@ -75,6 +75,7 @@ TEST_F(Display, KindsRoutesAndSecondGroups) {
             for (bool second : {false, true}) {
                 SCOPED_TRACE(testing::Message() << "kind " << kind << " route " << route << (second ? " with f2" : ""));
                 scriptStep(second);
+                board().setCaption("Label312", "");  // route kind 2 writes the cluster number itself
                 clearRouteIndicator(board());
                 board().setEnabled("Command8", true);
                 for (const char* box : {"Label102", "Label104", "Label8"}) board().setCaption(box, "x");
@@ -95,7 +96,7 @@ TEST_F(Display, KindsRoutesAndSecondGroups) {
                 }
                 // Route kind 2 writes the cluster numbers in red.
                 const bool clusters = routes && route == 2;
-                EXPECT_EQ(board().caption("Label312"), clusters ? "2" : "2");
+                EXPECT_EQ(board().caption("Label312"), clusters ? "2" : "");
                 EXPECT_EQ(board().foreground("Label312"), clusters ? colour::red : colour::liveCandidate);
                 EXPECT_EQ(board().foreground("Label321"), clusters ? colour::red : colour::liveCandidate);
                 const bool indicator = routes && (route == 1 || route == 2);

@@ -5,11 +5,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
 
 #include "command_support.h"
 #include "core/board.h"
 #include "tests/support/fixtures.h"
 #include "ui/board_geometry.h"
+#include "ui/board_widgets.h"
 #include "ui/puzzle_load.h"
 #include "window_fixture.h"
 
@@ -23,6 +27,75 @@ QImage save(const QPixmap& picture, const char* name) {
 }
 
 QColor pixel(const QImage& image, QPoint p) { return image.pixelColor(p); }
+
+// Pixels of this colour in a part of a picture.
+int count(const QImage& image, const QRect& part, const QColor& colour) {
+    int n = 0;
+    for (int x = part.left(); x <= part.right(); ++x)
+        for (int y = part.top(); y <= part.bottom(); ++y) n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+// The glyphs of a laid-out text, and those of characters that no font could draw: they
+// show as empty boxes (glyph 0) instead of text.
+struct Glyphs {
+    int all = 0, missing = 0;
+};
+void countGlyphs(const QTextLayout& layout, Glyphs& glyphs) {
+    for (int n = 0; n < layout.lineCount(); ++n)
+        for (const QGlyphRun& run : layout.lineAt(n).glyphRuns())
+            for (quint32 glyph : run.glyphIndexes()) {
+                ++glyphs.all;
+                glyphs.missing += glyph == 0;
+            }
+}
+
+// The pixels of exactly this colour in a part of a picture (its ink), as a mask cropped
+// to where they are, so that masks compare wherever the text stands.
+QImage inkOf(const QImage& image, const QRect& part, const QColor& colour) {
+    QRect box;
+    for (int x = part.left(); x <= part.right(); ++x)
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            if (image.pixelColor(x, y) == colour) box |= QRect(x, y, 1, 1);
+    QImage mask(box.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (image.pixelColor(x, y) == colour) mask.setPixel(x - box.left(), y - box.top(), 0xffffffff);
+    return mask;
+}
+
+// The caption of a label of a window is drawn as text: the label's ink is that of its
+// caption drawn in its font, and every character has a glyph.
+void expectTextDrawn(QWidget* form, const char* name, const QColor& colour) {
+    const auto* label = form->findChild<BoardLabel*>(name);
+    ASSERT_NE(label, nullptr) << name;
+    ASSERT_FALSE(label->caption().trimmed().isEmpty()) << name;
+    const QImage shown = inkOf(form->grab().toImage(), label->geometry(), colour);
+    QImage text(label->size(), QImage::Format_RGB32);
+    text.fill(Qt::white);
+    QPainter p(&text);
+    p.setPen(colour);
+    p.setFont(label->font());
+    p.drawText(text.rect(), Qt::AlignLeft | Qt::AlignVCenter, label->caption());
+    p.end();
+    const QImage expected = inkOf(text, text.rect(), colour);
+    ASSERT_FALSE(expected.isNull()) << name;
+    ASSERT_EQ(shown.size(), expected.size()) << name;
+    int differ = 0;
+    for (int x = 0; x < expected.width(); ++x)
+        for (int y = 0; y < expected.height(); ++y) differ += shown.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_LE(differ, expected.width() * expected.height() / 20) << name;
+
+    QTextLayout layout(label->caption(), label->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    Glyphs glyphs;
+    countGlyphs(layout, glyphs);
+    EXPECT_GT(glyphs.all, 0) << name;
+    EXPECT_EQ(glyphs.missing, 0) << name;
+}
 
 class Screenshots : public WindowTest {
 public:
@@ -115,11 +188,7 @@ TEST_F(Screenshots, MessageBoxOnTop) {
     p.drawPixmap(box->mapToGlobal(QPoint(0, 0)) - w().mapToGlobal(QPoint(0, 0)), box->grab());
     p.end();
     save(all, "e_message");
-    const QImage e = box->grab().toImage();
-    bool pink = false;
-    for (int x = 0; x < e.width() && !pink; ++x)
-        for (int y = 0; y < e.height() && !pink; ++y) pink = e.pixelColor(x, y) == QColor(255, 0, 128);
-    EXPECT_TRUE(pink);
+    for (const char* line : {"Label1", "Label2"}) expectTextDrawn(box, line, QColor(255, 0, 128));
 }
 
 // The main window with the windows on top of it drawn where they stand.
@@ -133,14 +202,6 @@ QPixmap withPopups(MainWindow& w) {
     return all;
 }
 
-// Pixels of this colour in a part of a picture.
-int count(const QImage& image, const QRect& part, const QColor& colour) {
-    int n = 0;
-    for (int x = part.left(); x <= part.right(); ++x)
-        for (int y = part.top(); y <= part.bottom(); ++y) n += image.pixelColor(x, y) == colour;
-    return n;
-}
-
 class CommandScreenshots : public CommandTest {};
 
 TEST_F(CommandScreenshots, DeleteQuestion) {
@@ -149,8 +210,7 @@ TEST_F(CommandScreenshots, DeleteQuestion) {
     clickButton(14);
     save(withPopups(w()), "f_delete_question");
     EXPECT_EQ(codePoints(board().caption("Form3.Label2")), codePoints("是否确定删除编号为  7的数独题。"));
-    const QImage dialog = w().form(3)->grab().toImage();
-    EXPECT_GT(count(dialog, QRect(12, 20, 288, 44), QColor(0, 0, 255)), 0);
+    expectTextDrawn(w().form(3), "Label2", QColor(0, 0, 255));
 }
 
 TEST_F(CommandScreenshots, RefusedSave) {
@@ -160,9 +220,7 @@ TEST_F(CommandScreenshots, RefusedSave) {
         if (g[k]) s().db().setInput(idOfRecord(k), g[k]), ++n;
     clickButton(1);
     save(withPopups(w()), "g_refused_save");
-    const QImage box = w().form(2)->grab().toImage();
-    EXPECT_GT(count(box, QRect(12, 14, 288, 26), QColor(0, 0, 255)), 0);  // line 1
-    EXPECT_GT(count(box, QRect(12, 44, 288, 26), QColor(0, 0, 255)), 0);  // line 2
+    for (const char* line : {"Label1", "Label2"}) expectTextDrawn(w().form(2), line, QColor(0, 0, 255));
 }
 
 TEST_F(CommandScreenshots, SolutionOnShow) {
@@ -192,6 +250,13 @@ TEST_F(CommandScreenshots, NotesViewer) {
     clickButton(2);
     save(withPopups(w()), "j_notes");
     EXPECT_GT(count(w().form(5)->grab().toImage(), QRect(20, 20, 200, 60), QColor(0, 0, 0)), 0);
+    const auto* notes = w().form(5)->findChild<QTextBrowser*>("Olecontrol1");
+    ASSERT_NE(notes, nullptr);
+    Glyphs glyphs;
+    for (QTextBlock block = notes->document()->begin(); block.isValid(); block = block.next())
+        countGlyphs(*block.layout(), glyphs);
+    EXPECT_GT(glyphs.all, 0);
+    EXPECT_EQ(glyphs.missing, 0);
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ TEST_F(TechniqueOrder, BrowseEditsAndResort) {
     QStringList headers;
     std::vector<std::string> refusals;
     std::string midBrowse;
+    bool messageInBrowse = true;
     onBrowse([&](BrowseDialog& d) {
+        messageInBrowse = board().visible("Form2");
         QAbstractItemModel* m = d.grid()->model();
         for (int c = 0; c < m->columnCount(); ++c) headers << m->headerData(c, Qt::Horizontal).toString();
         auto at = [&](int 序, const char* field) { return m->index(序 - 1, int(headers.indexOf(field))); };
@@ -167,7 +169,9 @@ TEST_F(TechniqueOrder, BrowseEditsAndResort) {
         mark->click();  // and taken back
         midBrowse = sqlText("SELECT 序 FROM 表4 WHERE 键 = " + std::to_string(k(9)));
     });
+    showMessage(board(), "提示", "", colour::messageInfo);
     clickButton(17);
+    EXPECT_FALSE(messageInBrowse);  // hidden before the browse opens
     EXPECT_EQ(headers.join(","), "序,技巧级别,技巧名,英文名,关,用,页数,难度,原文件名,原文件网址,使用数");
     for (const std::string& r : refusals) EXPECT_NE(r.find("修改未保存"), std::string::npos) << r;
     EXPECT_EQ(midBrowse, "5");  // stored as made

@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 
 #include "core/board.h"
+#include "ui/board_widgets.h"
 #include "ui/qt_board.h"
 #include "window_fixture.h"
 
@@ -97,6 +98,24 @@ TEST_F(Window, OrderButtonCaptionsComeFromTheFirstTechniqueRow) {
         EXPECT_EQ(codePoints(w().button(18)->text()), codePoints(QString(c.command18)));
         EXPECT_EQ(codePoints(w().button(17)->text()), codePoints(QString(c.command17)));
     }
+}
+
+// The board's lines: box lines 4 wide, cell lines 2, the cell highlight 3 and the
+// candidate highlight 2, each drawn as thick as it is wide.
+TEST_F(Window, BoardLineWidths) {
+    const std::map<int, std::vector<const char*>> widths = {
+        {4, {"Line5", "Line7", "Line14", "Line15", "Line16", "Line17", "Line80", "Line81"}},
+        {3, {"Line76", "Line77", "Line78", "Line79"}},
+        {2,
+         {"Line8", "Line9", "Line10", "Line11", "Line12", "Line13", "Line18", "Line19", "Line26", "Line36", "Line49",
+          "Line64", "Line2", "Line3", "Line4", "Line6"}}};
+    for (const auto& [width, names] : widths)
+        for (const char* name : names) {
+            const BoardLine* line = w().line(name);
+            ASSERT_NE(line, nullptr) << name;
+            EXPECT_EQ(line->lineWidth(), width) << name;
+            EXPECT_EQ(line->orientation() == Qt::Horizontal ? line->height() : line->width(), width) << name;
+        }
 }
 
 // The message box: two lines in one colour, the second line empty for a one-line
