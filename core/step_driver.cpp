@@ -40,10 +40,10 @@ void takeInMouseDigits(Board& b, CellTable& t) {
     }
 }
 
-void markDeadCell(Board& b, CellTable& t, const std::optional<Grid>& solution,
-                  const std::array<std::array<int, 10>, 81>& flagsAtStart) {
+void markDeadCell(Board& b, CellTable& t, const Database& db, const std::array<std::array<int, 10>, 81>& flagsAtStart) {
     Cell* dead = firstDeadCell(t);
     if (!dead) return;
+    const std::optional<Grid> solution = storedSolution(db);
     showMessage(b, "错误提示：输入或程序错误，红色字是。", " 错误摒除数，可关闭本程序,再试试看。", colour::messageError);
     std::vector<int> marked;
     if (solution) {
@@ -120,7 +120,9 @@ StepResult teachingStep(DriverEnv& env) {
         return result;
     }
 
-    const std::optional<Grid> solution = storedSolution(env.db);
+    // Only a technique step runs and displays with the stored solution; a single step's
+    // display kind (1) checks no removal, so it goes without reading the store.
+    std::optional<Grid> solution;
     bool giveUp = false;
     if (Cell* pending = pendingPlacement(t)) {
         // 6. Propagation step.
@@ -153,6 +155,7 @@ StepResult teachingStep(DriverEnv& env) {
         } else {
             // 9. Technique step.
             b.setEnabled("Command19", false);
+            solution = storedSolution(env.db);
             e.storedSolution = solution;
             const std::vector<TechniqueRow>& rows = env.db.techniqueRows();
             WalkResult walk = techniqueWalk(e, rows, [&](const TechniqueRow& row) {
@@ -228,7 +231,7 @@ StepResult teachingStep(DriverEnv& env) {
     // 11. Display.
     result.wrongElimination = displayStep(b, t, kind, v.sx23, state, solution, giveUp).wrongElimination;
     // 12. Dead-cell check.
-    markDeadCell(b, t, solution, flagsAtStart);
+    markDeadCell(b, t, env.db, flagsAtStart);
     // 13. End of step.
     endStep(env, kind);
     return result;

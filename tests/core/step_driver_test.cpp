@@ -69,6 +69,11 @@ void threeSlots(RunContext& ctx) {
     ctx.表13.byId(13).c8 = " English title ";
     ctx.表13.setOrder(Order::Column);
 }
+// Removes the stored solution's digit of cell 11: a wrong step the display must catch.
+void removesTheSolution(RunContext& ctx) {
+    Cell& c = ctx.表13.byId(11);
+    if (ctx.storedSolution && eliminate(c, (*ctx.storedSolution)[0])) appendDigit(c.f[1], (*ctx.storedSolution)[0]);
+}
 
 // Two fixed slots on an open board: 3 from cell 12 for the causes 11 and 21, then 4 from
 // cell 13 for the cause 31; linked digits 5 on cell 14 (slot 1) and 6 on cell 15 (slot 2);
@@ -110,12 +115,14 @@ protected:
         registerProgram("脚本一", oneSlot);
         registerProgram("脚本三", threeSlots);
         registerProgram("脚本二", twoSlots);
+        registerProgram("脚本错", removesTheSolution);
         scriptedCalls = 0;
     }
     void TearDown() override {
         unregisterProgram("脚本一");
         unregisterProgram("脚本三");
         unregisterProgram("脚本二");
+        unregisterProgram("脚本错");
         DriverFixture::TearDown();
     }
     bool enabled(const char* c) const { return board.get(c).enabled; }
@@ -376,6 +383,17 @@ TEST_F(Driver, DeadCellCheckMarksTheStoredSolutionDigit) {
     const std::string mark = candidateLabel(13, sol[recordOf(13)]);
     EXPECT_EQ(board.get(mark).bg, colour::wrongBack);
     EXPECT_TRUE(board.get(mark).visible);
+}
+
+// A technique step runs and is displayed with the stored solution at hand.
+TEST_F(Driver, TechniqueStepChecksRemovalsAgainstTheStoredSolution) {
+    loadPuzzle(std::string(81, '.'));
+    candidateBoard(engine, cycleBoard(2));
+    db->writeSolution(gridOf(solutionOf(P1)));
+    useRows({techniqueRow("脚本错", "进阶技巧", 17)});
+    StepResult r = click();
+    ASSERT_EQ(r.outcome, StepOutcome::Technique);
+    EXPECT_TRUE(r.wrongElimination);
 }
 
 TEST_F(Driver, EndgameFill) {
