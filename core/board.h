@@ -58,10 +58,32 @@ public:
     void flush() override {}
 };
 
-// Control names built from a cell id (and digit).
-inline std::string cellLabel(int id) { return "Label" + std::to_string(id); }
-inline std::string candidateLabel(int id, int d) { return "Label" + std::to_string(id) + std::to_string(d); }
-inline std::string keyboardCell(int id) { return "Text" + std::to_string(id); }
+// Control names built from a cell id (and digit), written in place: the display builds
+// hundreds per step.
+inline void appendNumber(std::string& s, int n) {
+    if (n < 0 || n > 99) {
+        s += std::to_string(n);
+        return;
+    }
+    if (n > 9) s += static_cast<char>('0' + n / 10);
+    s += static_cast<char>('0' + n % 10);
+}
+inline std::string cellLabel(int id) {
+    std::string s = "Label";
+    appendNumber(s, id);
+    return s;
+}
+inline std::string candidateLabel(int id, int d) {
+    std::string s = "Label";
+    appendNumber(s, id);
+    appendNumber(s, d);
+    return s;
+}
+inline std::string keyboardCell(int id) {
+    std::string s = "Text";
+    appendNumber(s, id);
+    return s;
+}
 
 // Colour roles of the board and the message box.
 namespace colour {
