@@ -10,7 +10,10 @@ std::string candidateDigits(const Cell& cell) {
     return s;
 }
 
-std::string idText(int id) { return std::to_string(id); }
+std::string idText(int id) {
+    if (id < 10 || id > 99) return std::to_string(id);
+    return {static_cast<char>('0' + id / 10), static_cast<char>('0' + id % 10)};
+}
 
 std::vector<int> cellIds(std::string_view list) {
     std::vector<int> ids;
@@ -51,12 +54,13 @@ CellTable::CellTable() {
         cell.c3 = k % 9 + 1;
         cell.c1 = boxOf(cell.c2, cell.c3);
     }
-    openAfresh();
+    setOrder(Order::Record);
 }
 
 void CellTable::openAfresh() {
     filter_ = nullptr;
-    setOrder(Order::Record);
+    // Record order is the same sequence whenever it is set.
+    if (order_ != Order::Record) setOrder(Order::Record);
 }
 
 void CellTable::setOrder(Order order) {
@@ -72,50 +76,22 @@ void CellTable::setOrder(Order order) {
         }
         return 0;
     };
-    if (order != Order::Record)
-        std::stable_sort(seq_.begin(), seq_.end(), [&](int x, int y) { return key(x) < key(y); });
+    if (order != Order::Record) {
+        // Keys are small: a counting sort keeps record order within a key, as a stable sort.
+        std::array<int, 81> keys;
+        bool small = true;
+        for (int k = 0; k < 81; ++k) {
+            keys[k] = key(k);
+            small = small && keys[k] >= 0 && keys[k] < 16;
+        }
+        if (small) {
+            std::array<int, 17> start{};
+            for (int k = 0; k < 81; ++k) ++start[keys[k] + 1];
+            for (int v = 1; v < 17; ++v) start[v] += start[v - 1];
+            for (int k = 0; k < 81; ++k) seq_[start[keys[k]]++] = k;
+        } else {
+            std::stable_sort(seq_.begin(), seq_.end(), [&](int x, int y) { return keys[x] < keys[y]; });
+        }
+    }
     for (int p = 0; p < 81; ++p) pos_[seq_[p]] = p;
 }
-
-namespace {
-
-struct Geometry {
-    std::array<std::array<std::array<int, 9>, 10>, 4> units{};
-    std::array<std::array<int, 20>, 100> peers{};
-    Geometry() {
-        std::array<std::array<int, 10>, 4> fill{};
-        for (int r = 1; r <= 9; ++r)
-            for (int c = 1; c <= 9; ++c) {
-                int id = 10 * r + c;
-                int num[4] = {0, boxOf(r, c), r, c};
-                for (int kind = 1; kind <= 3; ++kind) units[kind][num[kind]][fill[kind][num[kind]]++] = id;
-            }
-        for (int r = 1; r <= 9; ++r)
-            for (int c = 1; c <= 9; ++c) {
-                int id = 10 * r + c, n = 0;
-                for (int k = 0; k < 81; ++k) {
-                    int other = idOfRecord(k);
-                    if (other != id && sees(id, other)) peers[id][n++] = other;
-                }
-            }
-    }
-};
-
-const Geometry& geometry() {
-    static const Geometry g;
-    return g;
-}
-
-}  // namespace
-
-const std::array<int, 9>& unitCells(int kind, int number) { return geometry().units[kind][number]; }
-
-bool sees(int x, int y) {
-    if (x == y) return false;
-    int rx = x / 10, cx = x % 10, ry = y / 10, cy = y % 10;
-    return rx == ry || cx == cy || boxOf(rx, cx) == boxOf(ry, cy);
-}
-
-bool sees(const Cell& x, const Cell& y) { return sees(x.a0, y.a0); }
-
-const std::array<int, 20>& peersOf(int id) { return geometry().peers[id]; }

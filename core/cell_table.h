@@ -90,10 +90,47 @@ private:
 
 inline constexpr auto anyCell = [](const Cell&) { return true; };
 
-// The cell ids of unit `number` (1..9) of kind 1 box, 2 row, 3 column, in row order.
-const std::array<int, 9>& unitCells(int kind, int number);
 // True when two cells share a box, row or column (a cell does not see itself).
-bool sees(const Cell& x, const Cell& y);
-bool sees(int idX, int idY);
+constexpr bool seesByCoordinates(int x, int y) {
+    if (x == y) return false;
+    int rx = x / 10, cx = x % 10, ry = y / 10, cy = y % 10;
+    return rx == ry || cx == cy || boxOf(rx, cx) == boxOf(ry, cy);
+}
+
+// Units, peers and the sees relation of the ids 0..99, computed once at compile time.
+struct BoardGeometry {
+    std::array<std::array<std::array<int, 9>, 10>, 4> units{};
+    std::array<std::array<int, 20>, 100> peers{};
+    std::array<std::array<unsigned long long, 2>, 100> sees{};  // bit y of id x
+    constexpr BoardGeometry() {
+        std::array<std::array<int, 10>, 4> fill{};
+        for (int r = 1; r <= 9; ++r)
+            for (int c = 1; c <= 9; ++c) {
+                int id = 10 * r + c;
+                int num[4] = {0, boxOf(r, c), r, c};
+                for (int kind = 1; kind <= 3; ++kind) units[kind][num[kind]][fill[kind][num[kind]]++] = id;
+            }
+        for (int r = 1; r <= 9; ++r)
+            for (int c = 1; c <= 9; ++c) {
+                int id = 10 * r + c, n = 0;
+                for (int k = 0; k < 81; ++k) {
+                    int other = idOfRecord(k);
+                    if (other != id && seesByCoordinates(id, other)) peers[id][n++] = other;
+                }
+            }
+        for (int x = 0; x < 100; ++x)
+            for (int y = 0; y < 100; ++y)
+                if (seesByCoordinates(x, y)) sees[x][y / 64] |= 1ULL << (y % 64);
+    }
+};
+inline constexpr BoardGeometry kBoardGeometry{};
+
+// The cell ids of unit `number` (1..9) of kind 1 box, 2 row, 3 column, in row order.
+inline const std::array<int, 9>& unitCells(int kind, int number) { return kBoardGeometry.units[kind][number]; }
+inline bool sees(int idX, int idY) {
+    if (idX >= 0 && idX < 100 && idY >= 0 && idY < 100) return (kBoardGeometry.sees[idX][idY / 64] >> (idY % 64)) & 1;
+    return seesByCoordinates(idX, idY);
+}
+inline bool sees(const Cell& x, const Cell& y) { return sees(x.a0, y.a0); }
 // The 20 peers of a cell, in row order.
-const std::array<int, 20>& peersOf(int id);
+inline const std::array<int, 20>& peersOf(int id) { return kBoardGeometry.peers[id]; }

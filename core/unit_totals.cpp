@@ -32,10 +32,3 @@ std::vector<Cell> unitTotals(CellTable& table, int kind) {
     for (Cell& t : totals) t.unit(kind) /= 9;
     return totals;
 }
-
-int placesOf(const CellTable& table, int kind, int number, int d) {
-    int n = 0;
-    for (int id : unitCells(kind, number))
-        if (table.byId(id).a[d] == 0) ++n;
-    return n;
-}

@@ -16,4 +16,9 @@ std::vector<Cell> unitTotals(CellTable& table, int kind);
 void addNumericFields(Cell& sum, const Cell& x);
 
 // Number of places of digit d in unit `number` of `kind`, from the live flags.
-int placesOf(const CellTable& table, int kind, int number, int d);
+inline int placesOf(const CellTable& table, int kind, int number, int d) {
+    int n = 0;
+    for (int id : unitCells(kind, number))
+        if (table.byId(id).a[d] == 0) ++n;
+    return n;
+}
