@@ -97,11 +97,13 @@ std::vector<std::string> protocolViolations(const ProtocolSnapshot& before, cons
             if (x.a[d] == 1 && y.a[d] == 0) say(y.a0, "restored candidate " + std::to_string(d));
         }
         if (flags != y.b[0]) say(y.a0, "b0 does not count the flags");
-        std::string recorded;
-        for (int n = 1; n <= 16; ++n) recorded += y.f[n];
+        int recorded = 0;  // bit d: digit d appears in some removal slot
+        for (int n = 1; n <= 16; ++n)
+            for (char ch : y.f[n])
+                if (ch >= '1' && ch <= '9') recorded |= 1 << (ch - '0');
         for (int d = 1; d <= 9; ++d) {
             const bool gone = x.a[d] == 0 && y.a[d] == 1;
-            const bool written = recorded.find(static_cast<char>('0' + d)) != std::string::npos;
+            const bool written = recorded & (1 << d);
             if (gone) removed = true;
             if (gone && !written) say(y.a0, "removed " + std::to_string(d) + " without recording it");
             if (written && !gone) say(y.a0, "recorded " + std::to_string(d) + " it did not remove");
