@@ -8,25 +8,26 @@
 #include <string_view>
 #include <vector>
 
+// The fields most scans read come first, so that they share the record's first cache lines.
 struct Cell {
     int a0 = 0;                      // cell id 11..99
-    std::array<int, 10> a{};         // a[1..9]: 1 = digit eliminated; a[0] unused (see a0)
-    std::array<int, 10> b{};         // b[0] = b0 (flags at 1), b[1] = b1 (cell state), b[2..9] marks
-    std::array<std::array<int, 7>, 6> bk{};  // bk[k][L] = b<k><L>: k 1..4 chain visit flags, k 5 level marks
     int c0 = 0;                      // value, 0 = empty
     int c1 = 0, c2 = 0, c3 = 0;      // box, row, column
     int c4 = 0;                      // display request
-    std::string c5, c6, c7, c8;      // scratch digits, chain label, titles
     int c9 = 0;                      // paint the big digit in the related-cell colour
-    std::array<std::array<int, 10>, 4> cu{};  // cu[u][d] = c<u><d>: conjugate-link table
     int d0 = 0;                      // givens mark
+    std::array<int, 10> a{};         // a[1..9]: 1 = digit eliminated; a[0] unused (see a0)
+    std::array<int, 10> b{};         // b[0] = b0 (flags at 1), b[1] = b1 (cell state), b[2..9] marks
+    std::array<int, 10> g{};         // g[1..9]
+    std::array<int, 10> h{};         // h[1..9]
+    int ap0 = 0, ap1 = 0, ap2 = 0;
+    std::array<std::array<int, 7>, 6> bk{};  // bk[k][L] = b<k><L>: k 1..4 chain visit flags, k 5 level marks
+    std::array<std::array<int, 10>, 4> cu{};  // cu[u][d] = c<u><d>: conjugate-link table
+    std::string c5, c6, c7, c8;      // scratch digits, chain label, titles
     std::array<std::string, 10> d;   // d[1..9]: cause lists
     std::array<std::string, 16> e;   // e[1..15]: linked digits of slot n
     std::array<std::string, 17> f;   // f[1..16]: removed digits of slot n
-    std::array<int, 10> g{};         // g[1..9]
-    std::array<int, 10> h{};         // h[1..9]
     std::array<std::string, 10> i;   // i[1..9]
-    int ap0 = 0, ap1 = 0, ap2 = 0;
     std::string 强弱模式;
 
     // Unit coordinate of kind 1 box, 2 row, 3 column (field "c" + kind).
