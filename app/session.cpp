@@ -1,7 +1,10 @@
 #include "app/session.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "core/placement.h"
 #include "data/seed_data.h"
@@ -26,15 +29,35 @@ namespace {
 std::string notesPathFor(const std::string& dbPath) {
     return (fs::path(dbPath).parent_path() / Session::kNotesFileName).string();
 }
+
+// Writes the shipped document when nothing is at `path`: a new regular file, written in
+// full under another name first and then linked in, so it never goes through a symbolic
+// link, never replaces what is there and is never left half written. A failure only
+// leaves the notes viewer empty.
+bool writeNotesIfMissing(const std::string& path) {
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found) return false;
+    const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const size_t size = std::strlen(kNotesDocument);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, kNotesDocument + done, size - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    const bool written = ::close(fd) == 0 && done == size;
+    // link() fails when something took the name meanwhile; that stays.
+    const bool linked = written && ::link(temp.c_str(), path.c_str()) == 0;
+    ::unlink(temp.c_str());
+    return linked;
+}
 }  // namespace
 
 Session::Session(const std::string& path)
-    : notesPath_(notesPathFor(path)), firstStart_(!fs::exists(path)), db_(std::make_unique<Database>(path)) {
-    if (firstStart_ && !fs::exists(notesPath_)) {
-        // A missing document only leaves the notes viewer empty.
-        std::ofstream out(notesPath_, std::ios::binary);
-        out << kNotesDocument;
-    }
+    : lock_(lockPathFor(path)), notesPath_(notesPathFor(path)), db_(std::make_unique<Database>(path)) {
+    writeNotesIfMissing(notesPath_);
     engine_.construct(std::nullopt);
     db_->blankInput();
     beginNewSolve();

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/folder_lock.h"
 #include "core/engine.h"
 #include "core/step_history.h"
 #include "data/database.h"
@@ -26,11 +27,16 @@ std::optional<OrderSwitch> orderSwitchFor(const std::string& command18Caption);
 
 class Session {
 public:
-    // Opens (or creates and seeds) the database at `path` and sets the start-up state. A
-    // new working folder also gets the notes document.
+    // Takes the working folder (the database's folder) for this program, opens (or
+    // creates and seeds) the database at `path` and sets the start-up state. A folder
+    // without the notes document gets the shipped one. Throws DbError with a message for
+    // the user when the folder is in use or the database is refused; nothing is written
+    // then.
     explicit Session(const std::string& path);
 
     static constexpr const char* kNotesFileName = "使用说明.html";
+    // The lock file beside the database: the database's file name with ".lock".
+    static std::string lockPathFor(const std::string& dbPath) { return dbPath + ".lock"; }
     // The notes document in the working folder (the database's folder).
     const std::string& notesPath() const { return notesPath_; }
 
@@ -46,8 +52,8 @@ public:
     void shutDown();
 
 private:
+    FolderLock lock_;  // first taken, last released
     std::string notesPath_;
-    bool firstStart_;
     std::unique_ptr<Database> db_;
     Engine engine_;
     StepHistory history_;

@@ -160,6 +160,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QWidget(parent), ses
     setOrderCaptionsFromMarker();
     refreshKeyboardCells();
     reportTechniqueProblems();
+    reportOpenNotice();
 
     onExit = [] { QCoreApplication::quit(); };
 }
@@ -735,6 +736,11 @@ void MainWindow::setOrderCaptionsFromMarker() {
         buttons_[18]->setText(QString::fromStdString(captions->first));
         buttons_[17]->setText(QString::fromStdString(captions->second));
     }
+}
+
+void MainWindow::reportOpenNotice() {
+    if (const auto& notice = session_.db().openNotice())
+        showMessage(*board_, notice->line1, notice->line2, colour::messageError);
 }
 
 void MainWindow::handle(const std::function<void()>& fn) {

@@ -136,6 +136,8 @@ public:
     // Rows of the technique table that the walk skips for wrong arguments, in the message
     // box; nothing when there are none.
     void reportTechniqueProblems();
+    // What the opening of the database rebuilt, in the message box; nothing otherwise.
+    void reportOpenNotice();
 
     // Paints every pending change now.
     void paintNow();

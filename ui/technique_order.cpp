@@ -13,11 +13,7 @@
 void MainWindow::browseTechniqueTable() {
     Database& db = session_.db();
     load::hideMessageBox(*this);
-    const std::set<long long> deleted = browseTechniques(this, db);
-    std::vector<TechniqueRow> kept;
-    for (const TechniqueRow& row : db.techniqueRows())
-        if (!deleted.count(row.key)) kept.push_back(row);
-    db.resortTechniques(kept);
+    db.resortTechniques(browseTechniques(this, db));
     reportTechniqueProblems();
 }
 
@@ -30,7 +26,7 @@ void MainWindow::switchOrder() {
         buttons_[18]->setText(QString::fromStdString(next->command18));
         buttons_[17]->setText(QString::fromStdString(next->command17));
     } else {
-        db.resortTechniques(db.techniqueRows());
+        db.resortTechniques();
     }
 }
 

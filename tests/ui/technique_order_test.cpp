@@ -204,7 +204,7 @@ TEST_F(TechniqueOrder, BrowseEditsAndResort) {
 TEST_F(TechniqueOrder, FailedResortKeepsTheTable) {
     const std::string before = dump("表4");
     s().db().faultHook = [](const char* point) {
-        if (std::string(point) == "rewriteTechniques") throw std::runtime_error("磁盘已满");
+        if (std::string(point) == "resortTechniques") throw std::runtime_error("磁盘已满");
     };
     onBrowse([](BrowseDialog& d) {
         d.grid()->setCurrentIndex(d.grid()->model()->index(6, 0));
