@@ -38,8 +38,9 @@ void MainWindow::choosePuzzle() {
     // without moving (or a crash meanwhile) keeps it.
     const auto current = db.currentPuzzle();
     const auto chosen = browseBank(this, db, current ? std::optional<long long>(current->key) : std::nullopt);
-    if (chosen) db.setCurrent(*chosen);
+    const bool gone = chosen && !db.setCurrent(*chosen);
     load::loadChosen(*this);
+    if (gone) showMessage(*board_, "所选的数独题已不在题库中，", "当前题没有改变；请重新选择。", colour::messageError);
 }
 
 void MainWindow::askDelete() {
@@ -56,9 +57,12 @@ void MainWindow::askDelete() {
 void MainWindow::confirmDelete() {
     const auto key = deleteKey_;
     deleteKey_.reset();
-    // The record before the deleted one (or the new first) becomes current.
-    if (key && session_.db().deletePuzzleMovingMark(*key)) load::loadAfterDelete(*this);
     showForm(form3_, false);
+    // The record before the deleted one (or the new first) becomes current.
+    if (key && session_.db().deletePuzzleMovingMark(*key))
+        load::loadAfterDelete(*this);
+    else
+        showMessage(*board_, "要删除的数独题已不在题库中，", "没有删除任何题目。", colour::messageError);
 }
 
 void MainWindow::cancelDelete() {
@@ -77,9 +81,12 @@ void MainWindow::confirmEndgame() {
     // The position on the board, givens and placed digits alike.
     Grid position{};
     for (const Cell& cell : session_.engine().表13.rec) position[recordOf(cell.a0)] = cell.c0;
-    session_.db().saveEndgame(position);
-    load::loadEndgame(*this);
     showForm(form4_, false);
+    // The store checks for a current puzzle in the same transaction as the save.
+    if (session_.db().saveEndgame(position))
+        load::loadEndgame(*this);
+    else
+        showMessage(*board_, "题库中已没有当前数独题，残局未保存。", "请先选择或保存一道题。", colour::messageError);
 }
 
 void MainWindow::cancelEndgame() { showForm(form4_, false); }

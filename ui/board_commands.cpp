@@ -1,9 +1,15 @@
 // Commands that act on the board and the current puzzle without moving to another one:
 // modification of the current bank record, the stored solution, manual solving and the
 // notes viewer.
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QPushButton>
 #include <QTextBrowser>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
 
 #include "app/session.h"
 #include "core/board.h"
@@ -105,14 +111,67 @@ void MainWindow::manualSolving() {
     applyButtonRow(ButtonEvent::ManualSolving);
 }
 
+namespace {
+
+constexpr off_t kNotesMaxBytes = 4 << 20;
+
+// The notes document, read only when it is a regular file of sane size (a FIFO or a
+// device there would hang the window or fill the memory). Nothing for a missing file;
+// the reason as two message lines for one that is refused.
+struct Notes {
+    QString html;
+    std::optional<std::pair<std::string, std::string>> refusal;
+};
+
+Notes readNotes(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    // A new start writes the shipped document where nothing is.
+    auto refuse = [&](const std::string& why) {
+        Notes n;
+        n.refusal = std::make_pair("备注说明 " + name + " " + why + "，", std::string("未打开；请删除或改名后重新启动。"));
+        return n;
+    };
+    // Non-blocking: opening a FIFO does not wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return refuse("无法读取");
+    }
+    struct stat st {};
+    Notes notes;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        notes = refuse("不是普通文件");
+    } else if (st.st_size > kNotesMaxBytes) {
+        notes = refuse("超过 4 MB");
+    } else {
+        QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+            if (n <= 0) break;
+            done += n;
+        }
+        bytes.truncate(done);
+        notes.html = QString::fromUtf8(bytes);
+    }
+    ::close(fd);
+    return notes;
+}
+
+}  // namespace
+
 void MainWindow::showNotes() {
     auto* viewer = form5_->findChild<QTextBrowser*>("Olecontrol1");
-    QFile file(QString::fromStdString(session_.notesPath()));
+    const Notes notes = readNotes(session_.notesPath());
+    if (notes.refusal) {
+        showMessage(*board_, notes.refusal->first, notes.refusal->second, colour::messageError);
+        return;
+    }
     // A missing document gives an empty viewer.
-    if (file.open(QIODevice::ReadOnly))
-        viewer->setHtml(QString::fromUtf8(file.readAll()));
-    else
+    if (notes.html.isEmpty())
         viewer->clear();
+    else
+        viewer->setHtml(notes.html);
     showForm(form5_, true);
 }
 

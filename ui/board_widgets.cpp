@@ -66,9 +66,25 @@ CellLabel::CellLabel(const QString& name, QWidget* parent, BoardInput* input)
     setAlignment(Qt::AlignCenter);
 }
 
-void CellLabel::mouseMoveEvent(QMouseEvent*) {
-    if (input_) input_->cellLabelMoved(r_, c_);
+namespace {
+// A move reaches the label under the pointer. While a button is held every move goes to
+// the label that was pressed, wherever the pointer is: it is passed on to the label under
+// the pointer (nothing when that is no board label).
+void boardMove(QWidget* self, QMouseEvent* e, BoardInput* input) {
+    if (!input) return;
+    QWidget* under = self;
+    if (e->buttons() != Qt::NoButton) {
+        QWidget* window = self->window();
+        under = window->childAt(self->mapTo(window, e->position().toPoint()));
+    }
+    if (auto* candidate = dynamic_cast<CandidateLabel*>(under))
+        input->candidateMoved(candidate->row(), candidate->column(), candidate->digit());
+    else if (auto* cell = dynamic_cast<CellLabel*>(under))
+        input->cellLabelMoved(cell->row(), cell->column());
 }
+}  // namespace
+
+void CellLabel::mouseMoveEvent(QMouseEvent* e) { boardMove(this, e, input_); }
 
 void CellLabel::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
@@ -85,9 +101,7 @@ CandidateLabel::CandidateLabel(const QString& name, QWidget* parent, BoardInput*
     setAlignment(Qt::AlignCenter);
 }
 
-void CandidateLabel::mouseMoveEvent(QMouseEvent*) {
-    if (input_) input_->candidateMoved(r_, c_, d_);
-}
+void CandidateLabel::mouseMoveEvent(QMouseEvent* e) { boardMove(this, e, input_); }
 
 void CandidateLabel::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
+#include <filesystem>
 
 #include "app/session.h"
 #include "core/board.h"
@@ -163,6 +165,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QWidget(parent), ses
     reportOpenNotice();
 
     onExit = [] { QCoreApplication::quit(); };
+    onExitFailure = [](const std::string& text) {
+        QMessageBox::warning(nullptr, QStringLiteral("数独教学"), QString::fromStdString(text));
+    };
 }
 
 MainWindow::~MainWindow() {
@@ -585,7 +590,14 @@ void MainWindow::candidateClicked(int r, int c, int d) {
         // Without a target the click places nothing, not even on the board.
         if (!writeTarget(id, d)) return;
         board_->setCaption(::cellLabel(id), std::to_string(d));
-        keyboard_[id]->showFixed(d);
+        KeyboardCell* key = keyboard_[id];
+        if (key->hasFocus()) {
+            // The focused cell stays bound to the target, so what is typed next counts.
+            key->bindTo(targetSource());
+            key->showValue(d);
+        } else {
+            key->showFixed(d);
+        }
         hideCandidatesOf(id);
         hidePeers(r, c, d);
     });
@@ -616,6 +628,10 @@ void MainWindow::showCandidatesFromFields(int id, const Grid& fields) {
 
 // ---- keyboard cells ----
 
+KeyboardCell::Source MainWindow::targetSource() const {
+    return target_.kind == InputTarget::Kind::Bank ? KeyboardCell::Source::Bank : KeyboardCell::Source::InputTable;
+}
+
 bool MainWindow::keyboardEditable(const KeyboardCell& cell) const {
     switch (target_.kind) {
     case InputTarget::Kind::None: return false;
@@ -629,8 +645,7 @@ void MainWindow::keyboardFocusGained(KeyboardCell& cell) {
     handle([&] {
         const auto fields = targetFields();
         if (!fields) return;  // no target: the cell stays as it is and takes no edit
-        cell.bindTo(target_.kind == InputTarget::Kind::Bank ? KeyboardCell::Source::Bank
-                                                            : KeyboardCell::Source::InputTable);
+        cell.bindTo(targetSource());
         const int value = (*fields)[recordOf(cell.id())];
         cell.showValue(value);
         session_.vars().av5 = value;
@@ -744,13 +759,22 @@ void MainWindow::reportOpenNotice() {
 }
 
 void MainWindow::handle(const std::function<void()>& fn) {
+    auto report = [this](const std::exception& e) {
+        showMessage(*board_, "操作未完成，数据未改动：", e.what(), colour::messageError);
+    };
     try {
         fn();
     } catch (const std::exception& e) {
-        showMessage(*board_, "操作未完成，数据未改动：", e.what(), colour::messageError);
+        report(e);
     }
-    guardButtons();
-    refreshKeyboardCells();
+    try {
+        guardButtons();
+        refreshKeyboardCells();
+    } catch (const std::exception& e) {
+        // The current puzzle cannot be read: nothing may work on it.
+        for (int n : buttonsNeedingCurrentPuzzle()) buttons_[n]->setEnabled(false);
+        report(e);
+    }
 }
 
 // ---- handlers ----
@@ -844,9 +868,18 @@ void MainWindow::exitApplication() {
     exited_ = true;
     // A keyboard cell writes its edit when it loses the focus: that comes before the blank.
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-    session_.shutDown();
+    std::string failure;
+    try {
+        session_.shutDown();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
     for (int n = 2; n <= 5; ++n) form(n)->hide();
     hide();
+    // The input table is blanked at the next start as well, so nothing is lost.
+    if (!failure.empty() && onExitFailure)
+        onExitFailure("退出时没能清空输入表 表1（" + std::filesystem::path(session_.db().path()).filename().string() +
+                      "：" + failure + "）。\n程序照样退出，下次启动时会再清空它；如果磁盘已满，请先腾出空间。");
     if (onExit) onExit();
 }
 

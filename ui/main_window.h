@@ -145,6 +145,9 @@ public:
     // Called to end the application after the exit routine (the default quits the
     // event loop).
     std::function<void()> onExit;
+    // Called once when the exit routine could not blank the input table (the default
+    // shows a message box); the application ends all the same.
+    std::function<void(const std::string&)> onExitFailure;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -163,6 +166,8 @@ private:
     void keyboardCellFilled(KeyboardCell& cell) override;
 
     bool writeTarget(int id, int value);
+    // What a keyboard cell bound to the present target shows.
+    KeyboardCell::Source targetSource() const;
     void showCandidatesFromFields(int id, const Grid& fields);
     // Runs a handler, reports a storage failure, then guards the buttons.
     void handle(const std::function<void()>& fn);

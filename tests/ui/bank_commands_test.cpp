@@ -362,6 +362,82 @@ TEST_F(BankCommands, EndgameSave) {
     }
 }
 
+// Each dialog checks its puzzle when it writes: an endgame saved after the only puzzle was
+// deleted, a delete of a puzzle removed meanwhile and a choice of one removed meanwhile
+// write nothing and say so.
+TEST_F(BankCommands, DialogsCheckTheirPuzzleWhenTheyWrite) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<int> bank;  // numbers afterwards
+        int marked;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"endgame into an empty bank",
+         [&] {
+             seedBank({5}, 0);
+             clickButton(7);
+             clickButton(5);
+             clickButton(16);
+             clickButton(14);
+             clickDialog(3, "Command1");
+             ASSERT_TRUE(numbers().empty());
+             clickDialog(4, "Command1");
+             EXPECT_FALSE(w().form(4)->isVisible());
+         },
+         {}, -1, "题库中已没有当前数独题，残局未保存。"},
+        {"delete of a puzzle gone meanwhile",
+         [&] {
+             seedBank({5, 6, 7}, 1);
+             clickButton(7);
+             clickButton(14);
+             sqlExec("DELETE FROM 表21 WHERE 编号 = 6");
+             clickDialog(3, "Command1");
+             EXPECT_FALSE(w().form(3)->isVisible());
+         },
+         {5, 7}, -1, "要删除的数独题已不在题库中，"},
+        {"choice of a puzzle gone meanwhile",
+         [&] {
+             seedBank({5, 6, 7}, 1);
+             onBrowse([&](BrowseDialog& d) {
+                 sqlExec("DELETE FROM 表21 WHERE 编号 = 7");
+                 d.grid()->setCurrentIndex(d.grid()->model()->index(2, 0));
+             });
+             clickButton(11);
+         },
+         {5, 6}, 6, "所选的数独题已不在题库中，"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        w().splash()->hide();
+        c.act();
+        EXPECT_EQ(numbers(), c.bank);
+        EXPECT_EQ(markedNumber(), c.marked);
+        EXPECT_TRUE(board().visible("Form2"));
+        EXPECT_EQ(codePoints(board().caption("Form2.Label1")), codePoints(c.said));
+    }
+}
+
+// A value out of range that reaches the file while the program runs stops the load that
+// reads it, with a message; the board keeps what it showed.
+TEST_F(BankCommands, ValueOutOfRangeStopsTheLoad) {
+    seedBank({5}, 0);
+    clickButton(7);
+    const BoardSnapshot before = snap();
+    sqlExec("PRAGMA ignore_check_constraints = ON; UPDATE 表21 SET xy12 = 200");
+    clickButton(7);
+    EXPECT_TRUE(board().visible("Form2"));
+    EXPECT_EQ(board().caption("Form2.Label1"), "操作未完成，数据未改动：");
+    EXPECT_NE(board().caption("Form2.Label2").find("xy12 = 200"), std::string::npos);
+    const BoardSnapshot after = snap();
+    for (const auto& [key, value] : before.values)
+        if (key.rfind("表13.", 0) == 0 || key.rfind("Label", 0) == 0) {
+            EXPECT_EQ(after.values.at(key), value) << key;
+        }
+}
+
 // The bank browse: the cursor starts on the current puzzle and picks the next one; edits
 // are stored at once; bad values, the mark and new or removed rows are refused.
 TEST_F(BankCommands, ChooseFromTheBrowse) {

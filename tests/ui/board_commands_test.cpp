@@ -1,9 +1,17 @@
 // Modification of the current bank record, the stored solution, manual solving, where
 // input goes, and the notes viewer.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtTest/QTest>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "command_support.h"
 #include "core/board.h"
@@ -268,6 +276,50 @@ TEST_F(BoardCommands, NotesViewer) {
     clickButton(2);
     EXPECT_TRUE(w().form(5)->isVisible());
     EXPECT_TRUE(viewer->toPlainText().isEmpty());
+}
+
+// Only a regular file of sane size is read into the viewer: a FIFO would hang the window
+// and a device fill the memory. Any other file at that name is named in the message box
+// and the viewer stays hidden.
+TEST_F(BoardCommands, NotesViewerReadsOnlyARegularFileOfSaneSize) {
+    namespace fs = std::filesystem;
+    const std::string notes = s().notesPath();
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(notes.c_str(), 0644), 0); }, "不是普通文件"},
+        {"device", [&] { fs::create_symlink("/dev/zero", notes); }, "不是普通文件"},
+        {"too large", [&] { std::ofstream(notes) << std::string(5 << 20, 'a'); }, "超过 4 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(notes);
+        c.make();
+        // Should the open block on the FIFO, a writer comes along and ends the wait.
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            while (!done) {
+                const int fd = ::open(notes.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
+        clickButton(2);
+        done = true;
+        writer.join();
+        EXPECT_FALSE(w().form(5)->isVisible());
+        EXPECT_TRUE(board().visible("Form2"));
+        const std::string line1 = board().caption("Form2.Label1");
+        EXPECT_NE(line1.find(Session::kNotesFileName), std::string::npos) << line1;
+        EXPECT_NE(line1.find(c.said), std::string::npos) << line1;
+        w().closeMessage();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Mouse input on the board: candidate clicks, frames following the mouse, mouse-input
 // mode, and what the mouse reaches through hidden labels and lines.
 #include <QPushButton>
+#include <QtTest/QTest>
 
 #include "core/board.h"
 #include "ui/board_geometry.h"
@@ -143,6 +144,27 @@ TEST_F(BoardMouse, FramePositionsOfSampleCandidates) {
     EXPECT_EQ(w().line("Line76")->top(), 312);
     EXPECT_EQ(w().line("Line79")->left(), 384);
     EXPECT_EQ(w().line("Line2")->top(), 650);
+}
+
+// With a button held, the pressed label gets every move and the release, as the window
+// system's grab delivers them: the frames follow the pointer all the same, and a release
+// over another cell places nothing.
+TEST_F(BoardMouse, FramesFollowAHeldMouseAndAReleaseElsewherePlacesNothing) {
+    board().setVisible("Label124", false);  // cell 12 shows its cell label there
+    CandidateLabel* pressed = w().candidateLabel(55, 5);
+    auto local = [&](int id, int d) { return pressed->mapFrom(&w(), candidateCentre(id, d)); };
+    QTest::mousePress(pressed, Qt::LeftButton, {}, local(55, 5));
+    const BoardSnapshot before = snap();
+    QTest::mouseMove(pressed, local(77, 3));
+    Changes expected = lineChanges(before, cellFrame(77));
+    for (const auto& [key, change] : lineChanges(before, candidateFrame(77, 3))) expected[key] = change;
+    EXPECT_EQ(diff(before, snap()), expected);
+    const BoardSnapshot over77 = snap();
+    QTest::mouseMove(pressed, local(12, 4));
+    EXPECT_EQ(diff(over77, snap()), lineChanges(over77, cellFrame(12)));
+    const BoardSnapshot over12 = snap();
+    QTest::mouseRelease(pressed, Qt::LeftButton, {}, local(12, 4));
+    EXPECT_EQ(diff(over12, snap()), Changes{});
 }
 
 // Clear input parks the frames on cell 55, one pixel above a move's place for candidate 5.

@@ -268,6 +268,37 @@ TEST_F(Keyboard, BoardStaysAPictureOfTheBankRecordDuringAModification) {
     }
 }
 
+// A candidate click on the focused keyboard cell's own board cell shows the clicked digit
+// there, and what is typed next counts as in any other state: into 表1, and into the bank
+// record during a modification.
+TEST_F(Keyboard, TypingAfterAClickOnTheCellsOwnCandidate) {
+    for (bool bank : {false, true}) {
+        SCOPED_TRACE(bank ? "modification" : "input table");
+        int id = 23;
+        if (bank) {
+            clickButton(7);
+            clickButton(10);  // "打开修改"
+            id = 89;
+            while (fields(true)[recordOf(id)] != 0) --id;
+        }
+        int clicked = 0;
+        for (int d = 9; d >= 1 && !clicked; --d)
+            if (board().visible(candidateLabel(id, d))) clicked = d;
+        ASSERT_NE(clicked, 0);
+        const int typed = clicked == 4 ? 5 : 4;
+        focusCell(id);
+        clickAt(candidateCentre(id, clicked));
+        EXPECT_EQ(w().keyboardCell(id)->text().toStdString(), n(clicked));
+        EXPECT_EQ(fields(bank)[recordOf(id)], clicked);
+        typeKey(Qt::Key_0 + typed, QString::number(typed));
+        if (w().keyboardCell(id)->hasFocus()) leaveCell();
+        EXPECT_EQ(w().keyboardCell(id)->text().toStdString(), n(typed));
+        EXPECT_EQ(fields(bank)[recordOf(id)], typed);
+        EXPECT_EQ(board().caption(cellLabel(id)), n(typed));
+        expectBoardMatches(fields(bank));
+    }
+}
+
 // Without a target (mouse input off) a keyboard cell takes no edit.
 TEST_F(Keyboard, NoTargetNoEdit) {
     board().setMouseInputMode(false);

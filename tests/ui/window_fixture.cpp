@@ -161,6 +161,7 @@ void WindowTest::reopen() {
     session = std::make_unique<Session>(path);
     window = std::make_unique<MainWindow>(*session);
     window->onExit = [] {};
+    window->onExitFailure = [this](const std::string& text) { exitFailures.push_back(text); };
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/session.h"
 #include "ui/main_window.h"
@@ -64,6 +65,8 @@ public:
 
     std::string folder;
     std::string path;
+    // What the exit routine reported, one entry per report.
+    std::vector<std::string> exitFailures;
     std::unique_ptr<Session> session;
     std::unique_ptr<MainWindow> window;
 };

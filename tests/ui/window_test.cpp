@@ -236,4 +236,29 @@ TEST_F(Window, ExitButtonBlanksTheInputTable) {
     EXPECT_EQ(inputField(23), 0);
 }
 
+// The exit ends the program even when the input table cannot be blanked: the failure is
+// reported once, naming the file, and later clicks or closes do nothing more.
+TEST_F(Window, ExitEndsTheProgramWhenTheBlankFails) {
+    int exits = 0;
+    w().onExit = [&] { ++exits; };
+    s().db().setInput(23, 4);
+    s().db().faultHook = [](const char* point) {
+        if (std::string(point) == "blankInput") throw std::runtime_error("database or disk is full");
+    };
+    clickButton(4);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(w().isVisible());
+    ASSERT_EQ(exitFailures.size(), 1u);
+    EXPECT_NE(exitFailures[0].find("表1"), std::string::npos) << exitFailures[0];
+    EXPECT_NE(exitFailures[0].find(Database::kFileName), std::string::npos) << exitFailures[0];
+    w().button(4)->click();
+    w().close();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(exitFailures.size(), 1u);
+    s().db().faultHook = nullptr;
+    EXPECT_EQ(inputField(23), 4);  // the next start blanks it
+    reopen();
+    EXPECT_EQ(inputField(23), 0);
+}
+
 }  // namespace
