@@ -110,6 +110,34 @@ TEST(GroupedChainSix, LoopWithAGroupRemovesInTheBoxAndTheColumn) {
     EXPECT_EQ(titleText(t), "11:打包分组(全删)(连续环 1)|Grouped Nice Loop/AIC  2 (Nice Loop )");
 }
 
+// Start r1c1, partner r1c3 (row 1 holds 1 only there); column 3 pairs 2 at the partner
+// and node 3 r3c3; node 4 r2c1; row 2 holds 2 at node 4, its companion r2c2 and node 5
+// r2c5, and 1 at node 5 and node 6 r2c3, which sees the start. The box removal of box 1
+// (node 4's) needs exactly four loop cells there holding 2: the start makes a fifth.
+TEST(GroupedChainSix, BoxRemovalNeedsExactlyFourLoopCellsHoldingY) {
+    Cells cells = dropDigit(dropDigit({}, 2, 1, 1, {11, 13}), 2, 2, 1, {23, 25});
+    cells = dropDigit(dropDigit(cells, 3, 3, 2, {13, 33}), 2, 2, 2, {21, 22, 25});
+    cells = dropDigit(cells, 1, 1, 2, {11, 13, 21, 22, 31, 32, 33});
+    const struct {
+        const char* name;
+        Cells cells;
+        const char* removed;
+    } cases[] = {
+        {"start holds 2: five", cells, "13:3456789 25:3456789"},
+        {"start without 2: four", dropDigit(cells, 1, 1, 2, {13, 21, 22, 31, 32, 33}),
+         "13:3456789 25:3456789 31:2 32:2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        listedBoard(e, c.cells);
+        ASSERT_TRUE(runProgram(e, "程序55"));
+        EXPECT_EQ(slotText(e.表13, 1), c.removed);
+        EXPECT_EQ(slotText(e.表13, 2), "");
+        EXPECT_EQ(e.表13.byId(13).d[3], "11133321252223");
+    }
+}
+
 TEST(GroupedChainSix, NoGroupInsideThePartnersBox) {
     Engine e;
     listedBoard(e, loopLayout(17, 18));
