@@ -85,6 +85,41 @@ TEST(LineGroupBivalueLink, VWithoutXGivesNothing) {
     EXPECT_FALSE(runProgram(e, "程序021"));
 }
 
+// Twelve bivalue links on two line groups: row 1 holds 1 at G = r1c1, r1c2 and L = r1c5,
+// row 9 holds 2 at L = r9c4 and G = r9c8, r9c9. Each B {x, y} sees its L; its W, in B's row,
+// pairs y in its column with a V in G's box. The ninth and later deductions all land in
+// slot 9, with their own cause lists, and the slot counter stays there.
+TEST(LineGroupBivalueLink, SlotNineCollectsLaterDeductions) {
+    struct Arm {
+        int b, x, y, w, v;
+    };
+    const Arm arms[] = {{45, 1, 4, 41, 21}, {55, 1, 5, 51, 31}, {65, 1, 6, 62, 22}, {75, 1, 7, 72, 32},
+                        {85, 1, 8, 83, 23}, {95, 1, 9, 93, 33}, {14, 2, 3, 17, 77}, {24, 2, 4, 27, 87},
+                        {34, 2, 5, 38, 78}, {44, 2, 6, 48, 88}, {54, 2, 7, 59, 79}, {64, 2, 8, 69, 89}};
+    Cells cells;
+    for (const Arm& a : arms) {
+        std::string token = "[";
+        appendDigit(token, a.x);
+        appendDigit(token, a.y);
+        cells.emplace(a.b, token + "]");
+    }
+    for (const Arm& a : arms) cells = dropDigit(cells, 3, a.w % 10, a.y, {a.w, a.v});
+    cells = dropDigit(dropDigit(cells, 2, 1, 1, {11, 12, 15}), 2, 9, 2, {94, 98, 99});
+    Engine e;
+    listedBoard(e, cells);
+    ASSERT_TRUE(runProgram(e, "程序021"));
+    const CellTable& t = e.表13;
+    for (int n = 1; n <= 8; ++n) {
+        const Arm& a = arms[n - 1];
+        EXPECT_EQ(slotText(t, n), std::to_string(a.v) + ":" + std::to_string(a.x)) << n;
+    }
+    EXPECT_EQ(slotText(t, 9), "78:2 79:2 88:2 89:2");
+    EXPECT_EQ(slotText(t, 10), "");
+    for (const Arm& a : {arms[8], arms[9], arms[10], arms[11]})
+        EXPECT_EQ(t.byId(a.v).d[2], "999894" + idText(a.b) + idText(a.w)) << a.v;
+    EXPECT_EQ(linkedText(t, 9), "98:2 99:2");
+}
+
 // G r7c1, r7c2 and L r7c5 on row 7; Q = r4c5 in L's column; row 4's other 1s H = r4c1,
 // r4c3 lie in box 4; column 3 holds 1 at H2 = r4c3, J1 = r5c3 (box 4), J2 = r8c3 (box 7).
 TEST(LineGroupSecondLineGroup, XLeavesTheRestOfBoxK) {

@@ -77,6 +77,53 @@ TEST(TwinBivalueWWing, NeedsTheConjugatePair) {
     EXPECT_FALSE(runProgram(e, "程序43"));
 }
 
+// One W-Wing in each box, on its own pair {x, y}: A and B on the box's diagonal, C and D
+// under them on the box's third row, which holds x and y only there. Each orientation
+// clears the other digit from the two corners, so the boxes give two deductions each.
+// From box 5 on they all land in slot 9, which keeps both digits of every corner, with no
+// linked digits.
+TEST(TwinBivalueWWing, SlotNineCollectsLaterPatterns) {
+    const int pair[10][2] = {{0, 0}, {1, 2}, {3, 4}, {5, 6}, {7, 8}, {1, 9}, {2, 3}, {4, 5}, {6, 7}, {8, 9}};
+    const int filler[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};  // digits no pair of the band uses
+    auto token = [](std::initializer_list<int> ds) {
+        std::string s = "[";
+        for (int d = 1; d <= 9; ++d)
+            for (int k : ds)
+                if (k == d) appendDigit(s, d);
+        return s + "]";
+    };
+    std::map<int, std::string> cells;
+    std::map<int, std::string> slot9;
+    for (int box = 1; box <= 9; ++box) {
+        const int r = 3 * ((box - 1) / 3) + 1, c = 3 * ((box - 1) % 3) + 1;
+        const int x = pair[box][0], y = pair[box][1];
+        const int* f = filler[(box - 1) / 3];
+        auto at = [&](int i, int j) { return 10 * (r + i) + c + j; };
+        cells.emplace(at(0, 0), token({x, y}));
+        cells.emplace(at(1, 1), token({x, y}));
+        for (int j : {0, 1}) cells.emplace(at(2, j), token({x, y, f[0]}));
+        for (int corner : {at(0, 1), at(1, 0)}) {
+            cells.emplace(corner, token({x, y, f[1]}));
+            if (box >= 5) slot9.emplace(corner, std::string{static_cast<char>('0' + y), static_cast<char>('0' + x)});
+        }
+        for (int i = 0; i < 3; ++i) cells.emplace(at(i, 2), token({f[0], f[1], f[2]}));
+    }
+    Engine e;
+    listedBoard(e, cells);
+    ASSERT_TRUE(runProgram(e, "程序43"));
+    const CellTable& t = e.表13;
+    EXPECT_EQ(slotText(t, 1), "12:2 21:2");
+    EXPECT_EQ(slotText(t, 8), "42:7 51:7");
+    std::map<int, std::string> inSlot9;
+    for (const Cell& c : t.rec)
+        if (!c.f[9].empty()) inSlot9.emplace(c.a0, c.f[9]);
+    EXPECT_EQ(inSlot9, slot9);
+    EXPECT_EQ(slotText(t, 10), "");
+    EXPECT_EQ(linkedText(t, 9), "");
+    EXPECT_EQ(t.byId(45).d[9], "65644455");
+    EXPECT_EQ(t.byId(45).d[1], "65644455");
+}
+
 // A {1,2} r1c1, B {1,2,7} r5c5; row 5 holds 1 only at B and C = r5c1 (A's column), column
 // 5 holds 2 only at B and D = r8c5. T = r8c1 loses 2.
 TEST(BivalueConjugatePair, TheTargetAtAsColumnAndDsRowLosesY) {
