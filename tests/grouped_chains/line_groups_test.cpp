@@ -97,12 +97,7 @@ TEST(LineGroupBivalueLink, SlotNineCollectsLaterDeductions) {
                         {85, 1, 8, 83, 23}, {95, 1, 9, 93, 33}, {14, 2, 3, 17, 77}, {24, 2, 4, 27, 87},
                         {34, 2, 5, 38, 78}, {44, 2, 6, 48, 88}, {54, 2, 7, 59, 79}, {64, 2, 8, 69, 89}};
     Cells cells;
-    for (const Arm& a : arms) {
-        std::string token = "[";
-        appendDigit(token, a.x);
-        appendDigit(token, a.y);
-        cells.emplace(a.b, token + "]");
-    }
+    for (const Arm& a : arms) cells.emplace(a.b, candidateToken({a.x, a.y}));
     for (const Arm& a : arms) cells = dropDigit(cells, 3, a.w % 10, a.y, {a.w, a.v});
     cells = dropDigit(dropDigit(cells, 2, 1, 1, {11, 12, 15}), 2, 9, 2, {94, 98, 99});
     Engine e;

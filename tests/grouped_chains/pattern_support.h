@@ -111,6 +111,15 @@ inline std::string describe(const std::vector<Removal>& removed) {
     return s;
 }
 
+// The token of an empty cell holding these digits, "[..]" in digit order.
+inline std::string candidateToken(std::initializer_list<int> digits) {
+    std::string out = "[";
+    for (int d = 1; d <= 9; ++d)
+        for (int k : digits)
+            if (k == d) appendDigit(out, d);
+    return out + "]";
+}
+
 // "id:text" for every cell whose field is not blank, in cell order.
 template <class Field>
 std::string fieldText(const CellTable& t, Field field) {

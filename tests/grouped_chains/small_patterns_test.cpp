@@ -85,13 +85,6 @@ TEST(TwinBivalueWWing, NeedsTheConjugatePair) {
 TEST(TwinBivalueWWing, SlotNineCollectsLaterPatterns) {
     const int pair[10][2] = {{0, 0}, {1, 2}, {3, 4}, {5, 6}, {7, 8}, {1, 9}, {2, 3}, {4, 5}, {6, 7}, {8, 9}};
     const int filler[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};  // digits no pair of the band uses
-    auto token = [](std::initializer_list<int> ds) {
-        std::string s = "[";
-        for (int d = 1; d <= 9; ++d)
-            for (int k : ds)
-                if (k == d) appendDigit(s, d);
-        return s + "]";
-    };
     std::map<int, std::string> cells;
     std::map<int, std::string> slot9;
     for (int box = 1; box <= 9; ++box) {
@@ -99,14 +92,14 @@ TEST(TwinBivalueWWing, SlotNineCollectsLaterPatterns) {
         const int x = pair[box][0], y = pair[box][1];
         const int* f = filler[(box - 1) / 3];
         auto at = [&](int i, int j) { return 10 * (r + i) + c + j; };
-        cells.emplace(at(0, 0), token({x, y}));
-        cells.emplace(at(1, 1), token({x, y}));
-        for (int j : {0, 1}) cells.emplace(at(2, j), token({x, y, f[0]}));
+        cells.emplace(at(0, 0), candidateToken({x, y}));
+        cells.emplace(at(1, 1), candidateToken({x, y}));
+        for (int j : {0, 1}) cells.emplace(at(2, j), candidateToken({x, y, f[0]}));
         for (int corner : {at(0, 1), at(1, 0)}) {
-            cells.emplace(corner, token({x, y, f[1]}));
+            cells.emplace(corner, candidateToken({x, y, f[1]}));
             if (box >= 5) slot9.emplace(corner, std::string{static_cast<char>('0' + y), static_cast<char>('0' + x)});
         }
-        for (int i = 0; i < 3; ++i) cells.emplace(at(i, 2), token({f[0], f[1], f[2]}));
+        for (int i = 0; i < 3; ++i) cells.emplace(at(i, 2), candidateToken({f[0], f[1], f[2]}));
     }
     Engine e;
     listedBoard(e, cells);

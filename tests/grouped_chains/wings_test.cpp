@@ -98,16 +98,9 @@ TEST(Wings, SlotNineCollectsLaterPatterns) {
     for (int box = 1; box <= 9; ++box) {
         const int r = 3 * ((box - 1) / 3) + 1, c = 3 * ((box - 1) % 3) + 1;
         const int x = box, y = box % 9 + 1, z = (box + 1) % 9 + 1;
-        auto digits = [](std::initializer_list<int> ds) {
-            std::string out = "[";
-            for (int d = 1; d <= 9; ++d)
-                for (int k : ds)
-                    if (k == d) appendDigit(out, d);
-            return out + "]";
-        };
-        cells[10 * r + c] = digits({x, y});
-        cells[10 * r + c + 1] = digits({x, y, z});
-        cells[10 * (r + 1) + c] = digits({x, z});
+        cells[10 * r + c] = candidateToken({x, y});
+        cells[10 * r + c + 1] = candidateToken({x, y, z});
+        cells[10 * (r + 1) + c] = candidateToken({x, z});
     }
     Engine e;
     listedBoard(e, cells);
