@@ -42,13 +42,14 @@ void check(const PatternCase& c) {
     EXPECT_EQ(ctx.vc40, static_cast<int>(c.deductions.size()) + 1);
     for (int n = 1; n <= 9; ++n) {
         SCOPED_TRACE("slot " + std::to_string(n));
-        const bool used = n <= static_cast<int>(c.deductions.size());
+        const Deduction none;
+        const Deduction& x = n <= static_cast<int>(c.deductions.size()) ? c.deductions[n - 1] : none;
         const std::vector<int> removed = slotCells(e.表13, n);
-        EXPECT_EQ(removed, used ? c.deductions[n - 1].removed : std::vector<int>{});
-        EXPECT_EQ(linkedCells(e.表13, n), used ? c.deductions[n - 1].linked : std::vector<int>{});
+        EXPECT_EQ(removed, x.removed);
+        EXPECT_EQ(linkedCells(e.表13, n), x.linked);
         for (int id : removed) {
             EXPECT_EQ(e.表13.byId(id).f[n], "1");
-            EXPECT_EQ(e.表13.byId(id).d[1], c.deductions[n - 1].causes);
+            EXPECT_EQ(e.表13.byId(id).d[1], x.causes);
         }
         for (int id : linkedCells(e.表13, n)) EXPECT_EQ(e.表13.byId(id).e[n], "1");
     }

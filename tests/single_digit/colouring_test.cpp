@@ -43,6 +43,14 @@ const std::vector<ColourCase>& colourCases() {
          rows({".......x.", "x....x...", "xx.......", "...x.....", ".x.......", "......P..", "..P......",
                "........P", "....x...."}),
          {21, 32}, "5232312126", "1D 单强单链色配法(规则2)", "Simple C0lors   2.Color Wrap", {}, {21, 32}},
+        // One cluster from r2c6 (r3c7 r3c8 are dropped): r4c6 and r7c6 share a colour and
+        // a column, and r1c7 sees both colours (r1c5, r4c7). The conflict decides: that
+        // colour goes, and r1c7 keeps the digit.
+        {"one_cluster_wrap_before_trap",
+         rows({"x...x.x..", ".....x...", "......xx.", ".....xx..", ".P.......", "...x....x", ".....x..x",
+               "....x....", "..P......"}),
+         {15, 46, 69, 76}, "261585767969476446", "1D 单强单链色配法(规则2)", "Simple C0lors   2.Color Wrap", {},
+         {46, 76}},
         // Clusters r6c2 r6c3 r2c3 and r2c7 r4c7 r4c8, bridged r2c3-r2c7 with opposite
         // colours; r6c8 sees both colours of the first cluster and no bridge cell.
         {"two_clusters_trap",
@@ -50,6 +58,12 @@ const std::vector<ColourCase>& colourCases() {
                "....P....", "P........"}),
          {68}, "626323274748", "2D 单强双链色配法(规则1)", "Multi C0lors   1.Color Trap", {23, 47, 62},
          {23, 27}},
+        // The same with r3c8: r3c8 r3c9 r2c9 form a third cluster, started from r3c8, which
+        // sees r4c8, the last cell coloured. With three clusters the digit yields nothing.
+        {"three_clusters",
+         rows({".....x...", "..x...x.x", ".......xx", "......xx.", "...P.....", ".xx....x.", ".......x.",
+               "....P....", "P........"}),
+         {}, "", "", "", {}, {}},
         // Bridges r1c2-r2c2 (opposite) and r3c3-r2c2 (same colour): the second cluster's
         // colour of r2c2 sees both colours of the first cluster and goes.
         {"two_clusters_wrap",

@@ -48,6 +48,13 @@ const std::vector<LineCase>& lineCases() {
          {"xx.......", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx",
           "xx.......", "xxxxxxxxx"},
          {{{21, 22, 23, 31, 32, 33, 41, 42, 51, 52, 61, 62, 71, 72, 73, 91, 92, 93}, "11128182", {}}}},
+        // Row 7 loses its place in column 2 to slot 1 and then holds the digit only in
+        // columns 4 and 6, like row 4; the row totals of the pass still count three places
+        // there, so no second X-Wing follows.
+        {"x_wing_line_reduced_earlier_in_the_pass", "程序17", 1,
+         {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", "...x.x...", ".x.....x.", "xxxxxxxxx", ".x.x.x...",
+          "xxxxxxxxx", "xxxxxxxxx"},
+         {{{22, 28, 32, 38, 62, 68, 72, 82, 88, 92, 98}, "12185258", {}}}},
         {"x_wing_cross_lines_differ", "程序17", 1,
          {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", ".x....x..", "xxxxxxxxx", "xxxxxxxxx",
           "xxxxxxxxx", "xxxxxxxxx"},
@@ -72,6 +79,36 @@ const std::vector<LineCase>& lineCases() {
          {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", ".x.xxxxxx", ".xxxxxxxx", "...xxxxxx", "x.xxxxxxx",
           "x.xxxxxxx", "x.xxxxxxx"},
          {{{58}, "1218425253", {42, 52, 53}}}},
+        // The other three box shapes: two places on the cross line and two off it on one
+        // line; three on it and two off it.
+        {"empty_rectangle_two_on_two_off", "程序19", 4,
+         {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", ".x.xxxxxx", "xxxxxxxxx", "...xxxxxx", "x.xxxxxxx",
+          "x.xxxxxxx", "x.xxxxxxx"},
+         {{{58}, "121842525153", {42, 51, 52, 53}}}},
+        {"empty_rectangle_three_on_two_off", "程序19", 4,
+         {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", ".x.xxxxxx", "xxxxxxxxx", ".x.xxxxxx", "x.xxxxxxx",
+          "x.xxxxxxx", "x.xxxxxxx"},
+         {{{58}, "12184252625153", {42, 51, 52, 53, 62}}}},
+        // Box 4 with three places off column 2, or two off it on different rows, is not used.
+        {"empty_rectangle_three_off", "程序19", 4,
+         {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", ".x.xxxxxx", "xxxxxxxxx", "x..xxxxxx", "x.xxxxxxx",
+          "x.xxxxxxx", "x.xxxxxxx"},
+         {}},
+        {"empty_rectangle_off_places_on_two_lines", "程序19", 4,
+         {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", ".x.xxxxxx", ".xxxxxxxx", "x..xxxxxx", "x.xxxxxxx",
+          "x.xxxxxxx", "x.xxxxxxx"},
+         {}},
+        // Both ends of row 1 and both other boxes along each cross line: end r1c2 with box 4
+        // (three places on column 2, one off) and box 7, then end r1c8 with box 6 and box 9,
+        // each in a slot of its own. Box 6 has lost r5c8 to slot 1, and r6c2 goes in slot 3
+        // after box 4 has used it.
+        {"empty_rectangle_slot_order", "程序19", 4,
+         {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", ".x.xxx.x.", ".xxxxx.x.", ".x.xxx.xx", ".x.xxx.xx",
+          "xx.xxx.x.", "...xxx.x."},
+         {{{58}, "121842526253", {42, 52, 53, 62}},
+          {{88}, "1218728281", {72, 81, 82}},
+          {{62}, "1218486869", {48, 68, 69}},
+          {{72}, "1218789879", {78, 79, 98}}}},
         // The crossing cell r5c2 lacks the digit: box 4 is not used.
         {"empty_rectangle_crossing_cell_empty", "程序19", 4,
          {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", ".x.xxxxxx", "x.xxxxxxx", ".x.xxxxxx", "x.xxxxxxx",
@@ -93,6 +130,12 @@ const std::vector<LineCase>& lineCases() {
           "xxxxxxxxx", "xxxxxxxxx"},
          {{{68}, "121852", {57, 59}}},
          [](Engine& e) { keepOnly(e, 48, "6"); }},
+        // Both ends of row 1: from r1c2 through Q = r5c2 (box 6 on column 8), then from r1c8
+        // through Q = r8c8 (box 7 on column 2).
+        {"strong_links_both_ends", "程序71", 6,
+         {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", ".x....x.x", "xxxxxxxxx", "xxxxxxxxx",
+          "x.x....x.", "xxxxxxxxx"},
+         {{{48, 68}, "121852", {57, 59}}, {{72, 92}, "121888", {81, 83}}}},
         // The corner r5c8 holds the digit.
         {"strong_links_corner_holds_digit", "程序71", 6,
          {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", "xxxxxxxxx", ".x.....xx", "xxxxxxxxx", "xxxxxxxxx",

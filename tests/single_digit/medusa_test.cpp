@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "tests/single_digit/pattern_board.h"
@@ -67,6 +68,18 @@ const std::vector<MedusaCase>& medusaCases() {
           "[7] 5 2 [39] 6 4 [3] 1 8",
           "[89] [9] [68] [389] 7 [13] 4 2 [5]"},
          11, {{12, "9"}, {14, "3"}, {22, "4"}, {41, "5"}, {43, "3"}, {91, "9"}, {93, "8"}}},
+        // Rule 02 and rule 3-1 both apply: the emptied cell r4c5 decides.
+        {"rule_3_1_over_02", "3-1",
+         {"1 6 4 8 2 [7] 5 9 3",
+          "8 9 3 4 [5] 1 7 6 2",
+          "5 7 2 6 3 9 1 4 8",
+          "6 1 [5] [25] [57] 3 4 8 9",
+          "9 4 [7] 1 [67] [78] 2 3 5",
+          "3 [28] [58] [29] 4 [58] 6 7 1",
+          "4 3 6 [5] 9 2 8 1 7",
+          "2 [8] 9 7 1 6 3 5 4",
+          "7 5 1 3 8 4 9 2 6"},
+         62, {{44, "5"}, {56, "7"}, {62, "8"}, {63, "5"}, {64, "2"}, {66, "8"}}},
         {"rule_4", "4",
          {"[79] [679] 5 2 8 1 [36] [3] 4",
           "3 [6] [89] 4 5 [9] 7 1 2",
@@ -78,6 +91,19 @@ const std::vector<MedusaCase>& medusaCases() {
           "5 8 [7] 6 3 4 [1] 2 9",
           "1 4 6 5 9 2 [3] 8 7"},
          11, {{12, "6"}}},
+        // r7c6 has the colours 1, 2, 1 on 3, 4, 6 (or 2, 1, 2): no two neighbours share a
+        // colour, so rule 01 does not apply; rule 4 keeps its two first digits.
+        {"rule_4_same_colours_not_neighbours", "4",
+         {"9 8 2 [4] 7 5 3 1 [6]",
+          "6 5 4 3 2 1 9 8 7",
+          "7 3 1 9 8 [46] [46] 5 2",
+          "4 1 9 6 3 8 7 2 5",
+          "8 7 5 1 4 2 [6] [3] 9",
+          "2 6 3 5 9 7 1 4 8",
+          "1 9 8 2 [6] [346] 5 7 [36]",
+          "5 2 6 7 1 [3] 8 [39] 4",
+          "3 4 7 8 5 9 2 [6] 1"},
+         14, {{76, "6"}}},
         {"rule_05", "05",
          {"7 4 [3] [2] [8] 6 5 [18] 9",
           "1 9 5 7 3 4 [68] [8] 2",
@@ -149,6 +175,28 @@ TEST_P(Medusa, RuleRemovalsAndTitle) {
 
 INSTANTIATE_TEST_SUITE_P(SingleDigit, Medusa, ::testing::ValuesIn(medusaCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// When rule 3-1 takes the place of rule 02, the pattern cells of both stay marked (rule
+// 02's pair r6c2 r6c6, both false with 8 in row 6; rule 3-1's r4c4 and r5c6, false with
+// the 5 and the 7 that the emptied cell r4c5 {5,7} holds) and the emptied cell carries the
+// seen digits of the false colour.
+TEST(MedusaFrame, RuleThreeKeepsTheMarksOfRuleTwo) {
+    const MedusaCase& c = *std::find_if(medusaCases().begin(), medusaCases().end(),
+                                        [](const MedusaCase& m) { return std::string(m.name) == "rule_3_1_over_02"; });
+    std::string tokens;
+    for (const std::string& r : c.rows) tokens += r + " ";
+    Engine e;
+    candidateBoard(e, tokens);
+    ASSERT_TRUE(runChecked(e, "程序94"));
+    std::vector<int> marked, listed;
+    for (const Cell& cell : e.表13.rec) {
+        if (cell.c4 == 1) marked.push_back(cell.a0);
+        if (!cell.e[1].empty()) listed.push_back(cell.a0);
+    }
+    EXPECT_EQ(marked, (std::vector<int>{44, 56, 62, 66}));
+    EXPECT_EQ(listed, (std::vector<int>{45}));
+    EXPECT_EQ(e.表13.byId(45).e[1], "57");
+}
 
 // No digit placed one to five times: nothing is tried and the table is left in record
 // order without a filter.
