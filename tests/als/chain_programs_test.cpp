@@ -184,6 +184,63 @@ const Board kPlantedNotDoubly = {
     "[489] [478] 1 2 [478] 3 [489] 6 5 ",
     "645197382297834516813652749169748253328519674754326198536981427972465831481273965"};
 
+// Planted boards on which a chain that a taken mark excludes would be found first.
+const Board kPlantedN2NotAnN1 = {
+    "2 8 1 [6] 5 7 [36] [34] 9 "
+    "[46] [47] 9 1 [8] 3 5 [24] [678] "
+    "[7] 3 5 9 2 4 [18] [16] [8] "
+    "[4] 1 7 3 9 6 [8] 5 2 "
+    "9 5 6 8 1 2 7 [3] 4 "
+    "3 2 8 4 7 5 9 [1] [6] "
+    "1 [7] 2 5 6 8 4 9 3 "
+    "8 9 3 2 4 1 [6] 7 5 "
+    "5 6 4 7 3 9 2 8 1 ",
+    "281657349649183527735924168417396852956812734328475916172568493893241675564739281"};
+const Board kPlantedFarEndNotTaken = {
+    "4 5 6 9 7 2 1 3 8 "
+    "2 3 [1] 8 [14] 6 9 7 5 "
+    "9 7 8 [35] [5] [15] 6 4 2 "
+    "[3] 9 4 [137] 2 [5] 8 6 [1] "
+    "8 6 2 [17] 9 4 3 5 [7] "
+    "7 1 5 6 [3] 8 4 2 9 "
+    "5 2 9 [47] 8 3 [7] 1 6 "
+    "6 [4] 7 [45] [145] 9 2 8 3 "
+    "1 8 3 2 6 [7] 5 9 4 ",
+    "456972138231846975978351642394725861862194357715638429529483716647519283183267594"};
+const Board kPlantedQNotAnN1 = {
+    "6 9 [37] 5 [47] [2] [3] 8 1 "
+    "4 [23] 5 6 8 1 [2] 9 7 "
+    "[8] [28] 1 3 [79] [29] 6 5 4 "
+    "7 [16] [3] [9] [69] 4 5 2 8 "
+    "9 5 [6] 1 2 8 4 7 3 "
+    "2 4 8 7 5 3 9 1 6 "
+    "[1] [268] 9 [8] 3 5 7 4 [2] "
+    "3 [18] [2] 4 [9] 7 [1] 6 5 "
+    "5 7 4 2 1 6 8 3 9 ",
+    "697542381435681297821379654713964528956128473248753916169835742382497165574216839"};
+const Board kPlantedN2NotTaken = {
+    "9 5 8 6 4 3 1 2 7 "
+    "1 4 [3] 2 7 5 9 8 6 "
+    "[7] 6 2 8 9 1 5 4 3 "
+    "5 [39] [36] 7 2 [69] 4 1 8 "
+    "8 2 [16] 4 3 [6] 7 5 9 "
+    "[47] [19] [17] [1] 5 8 6 3 2 "
+    "[36] [19] [169] [3] 8 [49] 2 7 5 "
+    "2 8 5 [9] 1 7 3 6 4 "
+    "[34] 7 [4] 5 6 2 8 9 1 ",
+    "958643127143275986762891543536729418821436759497158632619384275285917364374562891"};
+const Board kPlantedFarEndNotAQ = {
+    "[18] 3 [29] 5 [79] [8] [27] 6 4 "
+    "[158] [7] 6 4 3 2 [57] 9 [1] "
+    "4 [9] [5] 1 6 [7] 3 [2] 8 "
+    "7 4 1 2 8 6 9 3 5 "
+    "6 8 [39] [39] [79] 5 4 1 2 "
+    "[35] 2 [9] [3] 1 4 6 8 7 "
+    "[3] 5 [24] 6 [2] 1 8 7 9 "
+    "9 [1] 8 7 5 3 [2] 4 6 "
+    "[12] 6 7 8 4 9 [1] 5 3 ",
+    "132598764876432591495167328741286935683975412529314687354621879918753246267849153"};
+
 // Every cell with a result: "id f1=.. d<d>=.. c6=.. e1=..".
 std::string results(const CellTable& t) {
     std::string s;
@@ -277,6 +334,61 @@ const std::vector<Fires> kFires = {
      "77 c6=87 e1=87\n"
      "81 c6=5 e1=5\n"
      "88 c6=58 e1=58\n"},
+    // Row 1's relation 17-18 would lead through N1 = 38 and C = 37 to N2 = 29, which the
+    // same orientation took as N1 before 38: the chain is found from row 2, reversed.
+    {"N2 is never a cell taken as N1 in the orientation", "程序36", &kPlantedN2NotAnN1,
+     "17 c6=6 e1=6\n"
+     "18 c6=4 e1=4\n"
+     "21 c6=4 e1=4\n"
+     "22 c6=4 e1=4\n"
+     "28 f1=4 d4=21222937381718\n"
+     "29 c6=8 e1=8\n"
+     "37 c6=8 e1=8\n"
+     "38 c6=6 e1=6\n"},
+    // Box 8's relation 74-84-85 would link through N1 = 54 to the far end 44, which the
+    // same orientation took as N1 before 54: the chain is found from row 3, reversed.
+    {"a far end is never a cell taken as N1 in the orientation", "程序36", &kPlantedFarEndNotTaken,
+     "25 f1=1 d1=34364454748485\n"
+     "34 c6=3 e1=3\n"
+     "36 c6=1 e1=1\n"
+     "44 c6=37 e1=37\n"
+     "54 c6=7 e1=7\n"
+     "74 c6=7 e1=7\n"
+     "85 c6=1 e1=1\n"},
+    // Box 1's relation 13-22 would reach C = 82 through N1 = 72 and go on through Q = 32,
+    // which the same orientation took as N1 before 72: the chain is found from column 5.
+    {"Q is never a cell taken as N1 in the orientation", "程序37", &kPlantedQNotAnN1,
+     "13 c6=7 e1=7\n"
+     "15 f1=7 d7=35454282321322\n"
+     "22 c6=2 e1=2\n"
+     "32 c6=82 e1=82\n"
+     "35 c6=7 e1=7\n"
+     "42 c6=6 e1=6\n"
+     "45 c6=6 e1=6\n"
+     "82 c6=8 e1=8\n"},
+    // Row 7's relation 72-73 would go through N1 = 53, C = 62 and Q = 42 to N2 = 43, which
+    // the same orientation took as N1 before 53: the chain is found from column 1.
+    {"N2 beside Q is never a cell taken as N1 in the orientation", "程序37", &kPlantedN2NotTaken,
+     "42 c6=9 e1=9\n"
+     "43 c6=6 e1=6\n"
+     "61 c6=4 e1=4\n"
+     "62 c6=19 e1=19\n"
+     "63 c6=1 e1=1\n"
+     "71 c6=6 e1=6\n"
+     "73 f1=6 d6=71916163624243\n"
+     "91 c6=4 e1=4\n"},
+    // Column 1's relation 11-21-91 would go through N1 = 61, C = 53 and Q = 55 to N2 = 15
+    // and the far end 13, which was tried as Q for C before 55: the chain is found from
+    // column 7.
+    {"the far end beside Q is never a cell taken as Q", "程序37", &kPlantedFarEndNotAQ,
+     "13 c6=2 e1=2\n"
+     "15 c6=7 e1=7\n"
+     "17 c6=2 e1=2\n"
+     "21 f1=5 d5=17271315555361\n"
+     "27 c6=5 e1=5\n"
+     "53 c6=9 e1=9\n"
+     "55 c6=79 e1=79\n"
+     "61 c6=5 e1=5\n"},
     {"in-cell switches at B and C", "程序58", &kBoard177,
      "14 c6=3 e1=3\n"
      "25 c6=98 e1=98\n"

@@ -40,6 +40,23 @@ TEST(BoxLineSubsetFromPair, Deductions) {
 3 2 4 1 9 7 8 6 5
 5 9 7 6 2 8 1 4 3)"},
          {{"12:5"}, {"12:1356 13:1356 22:1356 32:1356 33:1356"}, {{5, "12:133312223262"}}}},
+        // Trivalue pivot 44 {1,5,7}: the trivalue 45 {5,7,8} comes first in the box, but
+        // the bivalue 46 {2,5} is the partner. Row 5 holds the pattern digits 1 5 7 2 and
+        // the extra 9; case A with 59 {5}: the mini-line loses the shared 5 (56), the box
+        // the pattern digits (45).
+        {{"bivalue partner before an earlier trivalue one", 39, R"(
+9 2 7 [5] 4 8 6 3 1
+1 5 3 9 [7] 6 2 4 8
+4 6 8 [1] 3 [2] 9 5 7
+[2] 9 [1] [157] [578] [25] 4 6 3
+6 3 4 [2] [79] [15] [7] 8 [5]
+7 8 5 4 6 3 1 2 9
+3 1 6 8 2 9 5 7 4
+5 4 2 3 1 7 8 9 6
+8 7 9 6 [5] 4 3 1 2)"},
+         {{"45:57 56:5"},
+          {"44:1572 46:1572 54:1572 55:1572 56:1572"},
+          {{5, "45:444654555659 56:444654555659"}, {7, "45:444654555659"}}}},
     };
     expectRuns("程序64", rows);
 }
@@ -60,6 +77,15 @@ TEST(LineSetCrossingBox, Deductions) {
               {{"11:23 13:1"},
                {"11:23 12:23 18:23 21:23 31:23 41:23 51:23"},
                {{1, "13:18111221314151"}, {2, "11:18111221314151"}, {3, "11:18111221314151"}}});
+}
+
+TEST(LineSetCrossingBox, OneCoverCell) {
+    // The first shape with 51 holding 8 as well: 41 is the only cover cell, and the
+    // mini-line and it are four cells holding five digits.
+    expectRun("程序65",
+              {"one cover cell", 0, nullptr,
+               {{18, "23"}, {11, "123"}, {12, "125"}, {13, "16"}, {21, "35"}, {31, "57"}, {41, "27"}, {51, "378"}}},
+              {});
 }
 
 TEST(LineSetCrossingBox, SixDigitsAreNotLocked) {
@@ -98,6 +124,33 @@ TEST(BoxAndLineLockedSet, Deductions) {
 3 1 5 [4] 7 [48] 9 2 6
 6 9 4 2 [3] 5 7 8 1)"},
          {{"86:4"}, {""}, {{4, "86:26466676"}}}},
+        // Row 6 and box 5: 3 and 4 are each held by four marked cells; the larger, 4, is
+        // the seed (44 46 55 65, inside the box), and 64 loses it. With 3 the set would
+        // reach outside both units.
+        {{"larger of two seed digits", 122, R"(
+7 1 6 [4] 8 5 9 3 2
+3 5 2 1 9 7 4 6 8
+4 9 8 6 3 2 1 5 7
+[6] 2 9 [348] 5 [348] 7 1 [4]
+5 7 [1] 2 [14] [36] [3] 8 9
+8 [36] [4] [347] [14] 9 [6] 2 5
+9 8 3 5 7 1 2 4 6
+2 4 7 [8] 6 [3] 5 9 1
+1 [6] 5 9 2 [4] 8 7 3)"},
+         {{"64:4"}, {""}, {{4, "64:44465565"}}}},
+        // Row 5 and box 4: the set 41 42 51 61 62 locks 5 in the box; of the mini-line cells
+        // 52 and 53 that hold it, only the first loses it in this run.
+        {{"first mini-line cell only", 110, R"(
+6 [7] 4 1 3 2 8 9 5
+8 1 9 5 4 7 2 3 6
+[5] 2 3 6 9 8 4 1 7
+[134] [56] 2 7 [6] [3] 9 8 [4]
+[145] [3579] [57] 8 2 [5] [1] 6 [3]
+[35] [56] 8 4 1 9 7 [5] 2
+7 4 1 3 8 6 5 2 9
+2 8 6 9 5 4 3 7 1
+9 [3] [5] 2 7 1 6 4 8)"},
+         {{"52:5"}, {""}, {{5, "52:4142516162"}}}},
     };
     expectRuns("程序66", rows);
 }

@@ -175,6 +175,16 @@ TEST(BoxCellPairAlsXz, Deductions) {
     expectRuns("程序023", rows);
 }
 
+TEST(BoxCellPairAlsXz, FirstTargetCellOnly) {
+    // 56 {3,5} on the start cell's row in box 5 holds 5 as well (36 is opened to [5] for
+    // it): only 54, the first, loses it.
+    std::string grid = kCellPairRow;
+    grid.replace(grid.find("[58] [589] 3"), 12, "[58] [589] [35]");
+    grid.replace(grid.find("1 7 5 9"), 7, "1 7 [5] 9");
+    expectRun("程序023", {"two target cells", 135, grid.c_str()},
+              {{"54:5"}, {"45:5 55:5 59:2 64:2 67:2"}, {{5, "54:5967644555"}}});
+}
+
 TEST(BoxCellPairAlsXz, ThreeKmwCells) {
     std::string grid = kCellPairRow;
     grid.replace(grid.find("[58] [589]"), 4, "[589]");
@@ -198,6 +208,16 @@ TEST(TwinTrivalueChain, Deductions) {
          {{"12:1"}, {"13:675 23:675 43:675 62:675"}, {{1, "12:223213234362"}}}},
     };
     expectRuns("程序029", rows);
+}
+
+TEST(TwinTrivalueChain, BivalueSecondCellBeforeAnEarlierTrivalueOne) {
+    // The twins on column 2, p = 1, C1 13 {1,4,6}: 23 {1,4,7} would be a trivalue C2 (d = 7,
+    // no C3 follows), but the bivalue 33 {1,8} is taken (d = 8): C3 63 {3,6,8}, C4 62
+    // {1,3,4}, and X = 12 loses 1.
+    expectRun("程序029",
+              {"bivalue C2 after a trivalue one", 0, nullptr,
+               {{22, "149"}, {32, "149"}, {12, "12"}, {13, "146"}, {23, "147"}, {33, "18"}, {63, "368"}, {62, "134"}}},
+              {{"12:1"}, {"13:683 33:683 62:683 63:683"}, {{1, "12:223213336362"}}});
 }
 
 TEST(TwinTrivalueChain, FirstTwinOffTheLine) {

@@ -117,6 +117,32 @@ TEST(AlmostLockedPair, SingleRestCellWithOneDigit) {
     expectRun("程序39", {"one rest cell holding only y", 6, grid.c_str()}, {});
 }
 
+TEST(AlmostLockedPair, BoxFormTakesTheLineOfTheFirstYFirst) {
+    // Pivot 11 {3,5}, column pass: the first cell of box 1 off column 1 holding 5 is 13, so
+    // column 3 is examined before column 2, though both fit (one rest cell each, 43 and 52,
+    // holding 3 and 5). Column 3's removals take 3 and 5 out of column 2's cells, so column
+    // 2 yields nothing after it. No solution fits a board on which both lines fit.
+    Engine e;
+    pencilBoard(e, R"(
+[35] 2 [567] 5 9 4 7 3 8
+3 [5678] [367] 6 2 8 9 5 1
+5 [3678] 8 1 3 7 6 4 2
+2 6 [359] 8 7 9 4 1 3
+7 [359] 4 3 1 2 5 6 9
+9 1 3 4 6 5 2 8 7
+8 3 2 7 4 6 1 9 5
+4 7 1 9 5 3 8 2 6
+6 5 9 2 8 1 3 7 4)");
+    const Checked r = checkedRun(e, "程序39");
+    for (const std::string& fault : r.faults) ADD_FAILURE() << fault;
+    const CellTable& t = e.表13;
+    EXPECT_EQ(slots(t), 1);
+    EXPECT_EQ(removed(t, 1), "22:5 32:3 43:9");
+    EXPECT_EQ(linked(t, 1), "13:35 23:35");
+    EXPECT_EQ(causes(t, 3), "32:11132343");
+    EXPECT_EQ(titles(t), titled(22, kPairBasic));
+}
+
 TEST(AlmostLockedPair, DeductionsAfterTheNinthAppendToSlotNine) {
     // Eleven deductions: the ninth, tenth and eleventh all write slot 9, each with its own
     // cause list, and no removal goes unrecorded.
@@ -252,6 +278,20 @@ TEST(AlmostLockedTripleFromPivot, Deductions) {
           {"43:28 51:28 52:28", "43:28 51:28 52:28"},
           {{3, "57:43515255"}, {8, "42:43515256"}},
           titled(42, kTripleHidden) + " " + titled(57, kTripleBasic)}},
+        // Pivot 56 {3,5}: the trivalue 44 {3,5,8} comes first in the box, but the bivalue
+        // 66 {3,7} is the partner. Row 4 is the target line (44 45 free, extras 2 8):
+        // case A with 43 {2}, so 48 loses 2.
+        {{"bivalue partner before an earlier trivalue one", 209, R"(
+7 9 8 6 3 [5] 4 [2] 1
+1 2 6 9 [7] 4 5 8 3
+4 5 3 2 1 8 6 7 9
+9 [7] [2] [358] [278] 6 [3] [12] 4
+[5] 6 4 1 [2] [35] 8 9 7
+[3] 8 1 4 9 [37] [2] 5 6
+6 1 7 [3] 5 2 9 4 8
+8 3 5 7 4 9 1 6 2
+2 4 9 [8] 6 1 7 3 5)"},
+         {{"48:2"}, {"44:357 45:357 56:357 66:357"}, {{2, "48:5666444543"}}, titled(48, kTripleBasic)}},
     };
     expectRuns("程序41", rows);
 }
@@ -306,6 +346,35 @@ TEST(AlmostLockedTripleFromIntersection, Deductions) {
 [5] 7 1 2 8 9 6 3 4
 2 3 [4] 6 7 1 5 9 8)"},
          {{"23:4"}, {"11:45 13:45 16:5 18:5"}, {{4, "23:2311131618"}}, titled(23, kTripleExtended)}},
+        // Row 5 crossing box 5: 45 is the first cell that is the sole place of two digits
+        // (2, 8), and the free cells 54 55 hold only 8 of them: the crossing yields
+        // nothing, though 64, the sole place of 1 and 6, would do. Column 9 crossing box 6
+        // then gives the step: 67 keeps 1 and 9, case A with 29 {9}.
+        {{"first sole-place cell failing", 44, R"(
+1 9 4 5 3 8 2 7 [6]
+8 7 6 2 4 1 5 3 [9]
+3 5 2 9 [6] 7 [1] 4 8
+7 6 9 4 [28] 5 3 [8] [1]
+5 [1] 3 [16] [678] 9 [7] 2 4
+4 2 8 [167] [7] 3 [179] [6] [569]
+2 3 1 8 5 6 4 9 7
+9 8 7 3 1 4 6 5 2
+6 4 5 [7] 9 2 8 1 3)"},
+         {{"67:7"}, {"29:56 49:56 69:56"}, {{7, "67:67496929"}}, titled(67, kTripleBasic)}},
+        // Row 7 crossing box 9: 99 is the sole place of 2 and 5; the free cells 77 79 have
+        // the extras 3 4 8. The two smallest, 3 and 4, have their one place in row 7 at
+        // 71, which loses 8.
+        {{"hidden type with three extra digits", 39, R"(
+9 2 7 5 4 8 6 3 1
+1 5 3 9 7 6 2 4 [8]
+[4] 6 8 1 3 2 9 5 7
+2 9 1 7 8 5 4 6 [3]
+6 3 4 2 9 1 7 8 [5]
+7 8 5 4 6 3 1 2 9
+[348] 1 6 [8] [2] 9 [5] 7 [2348]
+5 [4] 2 3 1 7 [8] 9 6
+[8] 7 9 6 [5] 4 [3] 1 [25])"},
+         {{"71:8"}, {"71:34 77:34 79:34"}, {{8, "71:99777971"}}, titled(71, kTripleHidden)}},
     };
     expectRuns("程序42", rows);
 }
