@@ -12,17 +12,11 @@ namespace {
 
 using namespace sdtest;
 
-struct GuardianSlot {
-    std::vector<int> removed;  // record order
-    std::string loop;
-    std::vector<int> guardians;
-};
-
 struct GuardianCase {
     const char* name;
     int d;
     std::vector<std::string> rows;
-    std::vector<GuardianSlot> slots;
+    std::vector<Slot> slots;  // cause: the loop string; linked: the guardians
 };
 
 const std::vector<GuardianCase>& guardianCases() {
@@ -90,19 +84,14 @@ TEST_P(Guardian, LoopGuardiansAndRemovals) {
     const CellTable& t = e.表13;
     EXPECT_EQ(t.order(), Order::Column);
     EXPECT_EQ(vc40, static_cast<int>(c.slots.size()) + 1);
-    for (int n = 1; n <= 9; ++n) {
-        const GuardianSlot none;
-        const GuardianSlot& s = n <= static_cast<int>(c.slots.size()) ? c.slots[n - 1] : none;
-        EXPECT_EQ(cellsWith(t, n, c.d), s.removed) << "slot " << n;
-        EXPECT_EQ(cellsWith(t, n, c.d, true), s.guardians) << "slot " << n;
+    expectSlots(t, c.d, c.slots);
+    for (const Slot& s : c.slots)
         for (int id : s.removed) {
             const Cell& cell = t.byId(id);
-            EXPECT_EQ(cell.d[c.d], s.loop) << "slot " << n;
-            EXPECT_EQ(cell.强弱模式, s.loop.size() == 10 ? "11111+" : "1111111+");
+            EXPECT_EQ(cell.强弱模式, s.cause.size() == 10 ? "11111+" : "1111111+");
             EXPECT_EQ(cell.c7, "守护者");
             EXPECT_EQ(cell.c8, "英文名:  Guardian  ");
         }
-    }
     for (const Removal& r : removals(before.表13, t)) EXPECT_FALSE(usable[recordOf(r.id)]) << r.id;
 }
 

@@ -13,12 +13,6 @@ namespace {
 
 using namespace sdtest;
 
-struct Slot {
-    std::vector<int> removed;  // record order
-    std::string cause;
-    std::vector<int> linked;
-};
-
 struct LineCase {
     const char* name;
     const char* program;
@@ -213,13 +207,7 @@ TEST_P(LinePatterns, SlotsCausesAndLinks) {
     const CellTable& t = e.表13;
     EXPECT_EQ(t.order(), Order::Column);
     EXPECT_EQ(vc40, static_cast<int>(c.slots.size()) + 1);
-    for (int n = 1; n <= 9; ++n) {
-        const Slot none;
-        const Slot& s = n <= static_cast<int>(c.slots.size()) ? c.slots[n - 1] : none;
-        EXPECT_EQ(cellsWith(t, n, c.d), s.removed) << "slot " << n;
-        EXPECT_EQ(cellsWith(t, n, c.d, true), s.linked) << "slot " << n;
-        for (int id : s.removed) EXPECT_EQ(t.byId(id).d[c.d], s.cause) << "slot " << n << " cell " << id;
-    }
+    expectSlots(t, c.d, c.slots);
     for (const Removal& r : removals(before.表13, t)) {
         EXPECT_EQ(r.d, c.d);
         EXPECT_FALSE(usable[recordOf(r.id)]) << r.id << " is used by a placement";

@@ -234,6 +234,25 @@ inline std::vector<int> cellsWith(const CellTable& t, int n, int d, bool linked 
     return out;
 }
 
+// What one result slot of a line-scan run holds for the digit: the cells that lost it
+// (record order), their cause list, and the linked cells.
+struct Slot {
+    std::vector<int> removed;
+    std::string cause;
+    std::vector<int> linked;
+};
+
+// Checks slots 1 to 9 for digit d against `slots`; the slots after them must be empty.
+inline void expectSlots(const CellTable& t, int d, const std::vector<Slot>& slots) {
+    for (int n = 1; n <= 9; ++n) {
+        const Slot none;
+        const Slot& s = n <= static_cast<int>(slots.size()) ? slots[n - 1] : none;
+        EXPECT_EQ(cellsWith(t, n, d), s.removed) << "slot " << n;
+        EXPECT_EQ(cellsWith(t, n, d, true), s.linked) << "slot " << n;
+        for (int id : s.removed) EXPECT_EQ(t.byId(id).d[d], s.cause) << "slot " << n << " cell " << id;
+    }
+}
+
 // Places v in a cell and removes it from the peers' candidates.
 inline void placeDigit(Engine& engine, int id, int v) {
     CellTable& t = engine.表13;
