@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <span>
@@ -162,42 +164,118 @@ inline Engine fixtureBoard(const Fixture& f) {
     return e;
 }
 
-// Random variations of a fixture that keep its solution (candidates dropped, added where no
-// placed peer holds them, placed cells opened), each run through every program: every
-// removal must keep the solution. Catches rules that only the fixture's exact shape hides.
+// A random variation of a board that keeps solution g: placed cells opened, candidates
+// dropped, candidates added where no placed peer holds them.
+inline void vary(Engine& e, const Grid& g, std::mt19937& rng) {
+    CellTable& t = e.表13;
+    std::uniform_real_distribution<double> u(0, 1);
+    for (Cell& c : t.rec)
+        if (c.c0 && u(rng) < 0.04) {
+            c.c0 = 0;
+            c.a.fill(1);
+            c.a[g[recordOf(c.a0)]] = 0;
+            c.b[0] = 8;
+            c.b[1] = 2;
+        }
+    for (Cell& c : t.rec) {
+        if (c.c0) continue;
+        for (int d = 1; d <= 9; ++d) {
+            if (d == g[recordOf(c.a0)]) continue;
+            bool placed = false;
+            for (int peer : peersOf(c.a0)) placed |= t.byId(peer).c0 == d;
+            if (c.a[d] == 0 && u(rng) < 0.15) {
+                c.a[d] = 1;
+                ++c.b[0];
+            } else if (c.a[d] == 1 && !placed && u(rng) < 0.08) {
+                c.a[d] = 0;
+                --c.b[0];
+            }
+        }
+    }
+}
+
+// A random symmetry of the grid: digits relabelled, bands, stacks, the rows of a band and
+// the columns of a stack reordered, rows and columns exchanged. A fixture's shape keeps its
+// kind under it; which of its cells comes first in cell order may change.
+class Symmetry {
+public:
+    explicit Symmetry(std::mt19937& rng) {
+        for (std::array<int, 9>* lines : {&row_, &col_}) {
+            std::array<int, 3> bands{0, 1, 2};
+            std::shuffle(bands.begin(), bands.end(), rng);
+            for (int b = 0; b < 3; ++b) {
+                std::array<int, 3> within{0, 1, 2};
+                std::shuffle(within.begin(), within.end(), rng);
+                for (int j = 0; j < 3; ++j) (*lines)[3 * b + j] = 3 * bands[b] + within[j];
+            }
+        }
+        std::array<int, 9> digits{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::shuffle(digits.begin(), digits.end(), rng);
+        for (int d = 1; d <= 9; ++d) digit_[d] = static_cast<char>('0' + digits[d - 1]);
+        transpose_ = rng() % 2;
+    }
+
+    int record(int k) const {
+        const int r = row_[k / 9], c = col_[k % 9];
+        return transpose_ ? 9 * c + r : 9 * r + c;
+    }
+    int id(int cellId) const { return idOfRecord(record(recordOf(cellId))); }
+    // Digit characters relabelled; anything else kept.
+    std::string digits(const std::string& s) const {
+        std::string out = s;
+        for (char& ch : out)
+            if (ch >= '1' && ch <= '9') ch = digit_[ch - '0'];
+        return out;
+    }
+
+private:
+    std::array<int, 9> row_{}, col_{};
+    std::array<char, 10> digit_{};
+    bool transpose_ = false;
+};
+
+// A fixture's board moved by a symmetry; `solution` receives the moved solution.
+inline Engine movedBoard(const Fixture& f, const Symmetry& s, std::string& solution) {
+    const std::string& original = puzzlePool()[f.puzzle].solution;
+    solution.assign(81, '0');
+    for (int k = 0; k < 81; ++k) solution[s.record(k)] = s.digits(std::string(1, original[k]))[0];
+    Engine e;
+    if (!f.grid) {
+        std::map<int, std::string> cells;
+        for (const auto& [id, digits] : f.cells) cells[s.id(id)] = s.digits(digits);
+        plantedCells(e, solution, cells);
+        return e;
+    }
+    std::array<std::string, 81> tokens;
+    const std::string grid = f.grid;
+    int k = 0;
+    for (size_t p = 0; p < grid.size() && k < 81;) {
+        if (grid[p] == ' ' || grid[p] == '\n') {
+            ++p;
+            continue;
+        }
+        const size_t end = grid[p] == '[' ? grid.find(']', p) + 1 : p + 1;
+        tokens[s.record(k++)] = s.digits(grid.substr(p, end - p));
+        p = end;
+    }
+    std::string moved;
+    for (const std::string& t : tokens) moved += t + " ";
+    pencilBoard(e, moved);
+    return e;
+}
+
+// Random variations of a fixture that keep its solution, each run through every program:
+// every removal must keep the solution. Catches rules that only the fixture's exact shape
+// hides.
 inline void expectSoundVariations(const Fixture& f, int rounds = 60) {
     SCOPED_TRACE(std::string("variations of ") + f.name);
     const std::string& solution = puzzlePool()[f.puzzle].solution;
     const Grid g = gridOf(solution);
     const Engine base = fixtureBoard(f);
     std::mt19937 rng(static_cast<unsigned>(std::hash<std::string>{}(f.name)));
-    std::uniform_real_distribution<double> u(0, 1);
     for (int round = 0; round < rounds; ++round) {
         Engine e = base;
-        CellTable& t = e.表13;
-        for (Cell& c : t.rec)
-            if (c.c0 && u(rng) < 0.04) {
-                c.c0 = 0;
-                c.a.fill(1);
-                c.a[g[recordOf(c.a0)]] = 0;
-                c.b[0] = 8;
-                c.b[1] = 2;
-            }
-        for (Cell& c : t.rec) {
-            if (c.c0) continue;
-            for (int d = 1; d <= 9; ++d) {
-                if (d == g[recordOf(c.a0)]) continue;
-                bool placed = false;
-                for (int peer : peersOf(c.a0)) placed |= t.byId(peer).c0 == d;
-                if (c.a[d] == 0 && u(rng) < 0.15) {
-                    c.a[d] = 1;
-                    ++c.b[0];
-                } else if (c.a[d] == 1 && !placed && u(rng) < 0.08) {
-                    c.a[d] = 0;
-                    --c.b[0];
-                }
-            }
-        }
+        vary(e, g, rng);
         for (const std::string& program : programs()) {
             Engine copy = e;
             for (const std::string& fault : checkedRun(copy, program, &g).faults) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/als2/als2_support.h"
+#include "tests/als2/shape_fixtures.h"
 
 using namespace als2_test;
 
@@ -68,24 +68,20 @@ TEST(BoxLineSubsetFromPair, PatternDigitMissingFromMiniLine) {
 }
 
 TEST(LineSetCrossingBox, Deductions) {
-    // Pivot 18 {2,3}; row 1's cells with 2 or 3 are 11, 12, 18, holding 1 2 3 5. The cross
-    // cell 11 meets column 1 in box 1 (11 21 31, outside digit 7); 41 and 51 cover it.
     // The box loses the extras 1 and 5, the cross cell loses 2 and 3.
-    expectRun("程序65",
-              {"three-cell set with one outside digit", 0, nullptr,
-               {{18, "23"}, {11, "123"}, {12, "125"}, {13, "16"}, {21, "35"}, {31, "57"}, {41, "27"}, {51, "37"}}},
+    expectRun("程序65", shapes::kLineSetCrossingBox,
               {{"11:23 13:1"},
                {"11:23 12:23 18:23 21:23 31:23 41:23 51:23"},
                {{1, "13:18111221314151"}, {2, "11:18111221314151"}, {3, "11:18111221314151"}}});
 }
 
 TEST(LineSetCrossingBox, OneCoverCell) {
-    // The first shape with 51 holding 8 as well: 41 is the only cover cell, and the
-    // mini-line and it are four cells holding five digits.
-    expectRun("程序65",
-              {"one cover cell", 0, nullptr,
-               {{18, "23"}, {11, "123"}, {12, "125"}, {13, "16"}, {21, "35"}, {31, "57"}, {41, "27"}, {51, "378"}}},
-              {});
+    // The shape with 51 holding 8 as well: 41 is the only cover cell, and the mini-line and
+    // it are four cells holding five digits.
+    Fixture f = shapes::kLineSetCrossingBox;
+    f.name = "one cover cell";
+    f.cells[51] = "378";
+    expectRun("程序65", f, {});
 }
 
 TEST(LineSetCrossingBox, SixDigitsAreNotLocked) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/als2/als2_support.h"
+#include "tests/als2/shape_fixtures.h"
 
 using namespace als2_test;
 
@@ -102,42 +102,18 @@ TEST(LineAlsRing, RingNotClosed) {
     expectRun("程序027", {"89 without 1", 161, grid.c_str()}, {});
 }
 
-// Start 41 {5,6} on column 1, Q 51 {6,7} (q 7, k 6, m 5); in box 1 R 31 {2,6,7}, T 33
-// {1,2,6}, U 13 {1,5,6}, V 23 {2,5}. 5 goes from 21, which sees S, U and V.
-const char* const kBoxLinePair = R"(
-3 9 [156] [6] 7 4 8 [5] 2
-[58] [2] [25] 3 9 1 4 7 6
-[267] 4 [126] 5 [2] 8 3 [1] 9
-[56] 1 3 7 4 9 [6] 2 8
-[67] [7] 9 8 3 2 1 4 5
-[2] 8 4 1 6 5 7 9 3
-1 6 [2] 4 5 3 9 8 7
-4 5 7 9 8 6 2 3 1
-9 3 8 2 1 7 5 6 4)";
-
 TEST(BoxLinePairAlsXz, Deductions) {
     const Case rows[] = {
-        {{"bivalue Q", 183, kBoxLinePair},
+        {shapes::kBoxLinePairBivalueQ,
          {{"21:5"}, {"13:65 23:65 31:65 33:65 41:65 51:65"}, {{5, "21:415131331323"}}}},
-        // Start 67 {4,8}, trivalue Q 57 {2,4,8} (k is the higher digit 8, m = 4); T's third
-        // digit is q = 2, which still eliminates: 27 loses 4.
-        {{"trivalue Q with t = q", 51, R"(
-[2] 5 3 1 [4] 9 6 [248] 7
-6 7 8 2 [5] 3 [49] 1 [45]
-1 4 9 [8] 6 7 [258] [258] 3
-4 6 2 5 9 8 3 7 1
-7 [8] 1 6 3 [2] [248] 9 [5]
-3 9 5 7 1 [4] [48] 6 [2]
-5 3 7 9 8 1 [2] [4] 6
-9 2 4 3 7 6 1 [5] 8
-8 1 6 4 2 5 7 3 9)"},
+        {shapes::kBoxLinePairTrivalueQ,
          {{"27:4"}, {"18:84 29:84 37:84 38:84 57:84 67:84"}, {{4, "27:675737381829"}}}},
     };
     expectRuns("程序025", rows);
 }
 
 TEST(BoxLinePairAlsXz, FourCellSetIncomplete) {
-    std::string grid = kBoxLinePair;
+    std::string grid = shapes::kBoxLinePairBivalueQ.grid;
     grid.replace(grid.find("[25] 3 9"), 4, "[5]");
     expectRun("程序025", {"V without 2", 183, grid.c_str()}, {});
 }
@@ -191,21 +167,11 @@ TEST(BoxCellPairAlsXz, ThreeKmwCells) {
     expectRun("程序023", {"54 also {5,8,9}", 135, grid.c_str()}, {});
 }
 
-// S 22 and S2 32 {1,4,9} share column 2, X = 12. p = 1: C1 13 {1,4,6}, C2 23 {1,7}, C3 43
-// {5,6,7}, C4 62 {1,4,5}.
-const std::map<int, std::string> kTwinColumn{{22, "149"}, {32, "149"}, {12, "12"}, {13, "146"},
-                                             {23, "17"},  {43, "567"}, {62, "145"}};
-
 TEST(TwinTrivalueChain, Deductions) {
     const Case rows[] = {
-        // S 11 and S2 12 {1,2,3} on row 1, X = 13; p = 3: C1 21 {1,3,4}, C2 23, C3 27
-        // {4,7,9}, C4 18 {1,3,9}.
-        {{"bivalue C2", 0, nullptr, {{11, "123"}, {12, "123"}, {13, "36"}, {21, "134"}, {23, "37"}, {27, "479"}, {18, "139"}}},
-         {{"13:3"}, {"18:479 21:479 23:479 27:479"}, {{3, "13:111221232718"}}}},
-        {{"trivalue C2", 0, nullptr, {{11, "123"}, {12, "123"}, {13, "36"}, {21, "134"}, {23, "137"}, {27, "479"}, {18, "139"}}},
-         {{"13:3"}, {"18:479 21:479 23:479 27:479"}, {{3, "13:111221232718"}}}},
-        {{"twins on a column", 0, nullptr, kTwinColumn},
-         {{"12:1"}, {"13:675 23:675 43:675 62:675"}, {{1, "12:223213234362"}}}},
+        {shapes::kTwinsBivalueC2, {{"13:3"}, {"18:479 21:479 23:479 27:479"}, {{3, "13:111221232718"}}}},
+        {shapes::kTwinsTrivalueC2, {{"13:3"}, {"18:479 21:479 23:479 27:479"}, {{3, "13:111221232718"}}}},
+        {shapes::kTwinsOnAColumn, {{"12:1"}, {"13:675 23:675 43:675 62:675"}, {{1, "12:223213234362"}}}},
     };
     expectRuns("程序029", rows);
 }
@@ -223,9 +189,10 @@ TEST(TwinTrivalueChain, BivalueSecondCellBeforeAnEarlierTrivalueOne) {
 TEST(TwinTrivalueChain, FirstTwinOffTheLine) {
     // 11 {1,4,9} comes first: its twin 22 shares no line with it, and 22 is then no start
     // cell, so the chain of the column twins is never tried.
-    std::map<int, std::string> cells = kTwinColumn;
-    cells[11] = "149";
-    expectRun("程序029", {"first twin off the line", 0, nullptr, cells}, {});
+    Fixture f = shapes::kTwinsOnAColumn;
+    f.name = "first twin off the line";
+    f.cells[11] = "149";
+    expectRun("程序029", f, {});
 }
 
 }  // namespace
