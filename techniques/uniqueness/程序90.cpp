@@ -118,6 +118,14 @@ void 程序90(RunContext& ctx) {
             if (s.extras.empty()) return false;
         return true;
     };
+    // Every surplus cell's one extra digit is d, so one of them takes d. With two runs of
+    // different extras (a, a, b, b) the peer count still reaches 4, but the cell taking its
+    // extra may hold b.
+    auto allOnDigit = [&](int d) {
+        for (const Surplus& s : surplus)
+            if (s.extras != std::vector<int>{d}) return false;
+        return true;
+    };
     const char* suffix = nullptr;
     int type = 2;
     std::vector<std::pair<Cell*, std::vector<int>>> targets;  // cell, digits it loses
@@ -143,7 +151,7 @@ void 程序90(RunContext& ctx) {
     } else if (count == 1 && wide == 1 && surplus[0].extras.size() == 2) {
         suffix = "异数 BUG+2";
         targets.push_back(keepOnly(surplus[0].cell, surplus[0].extras));
-    } else if (count == 3 && allHaveExtras()) {
+    } else if (count == 3 && allOnDigit(x[1])) {
         suffix = "同数 BUG+3";
         targets.push_back({t.first([&](const Cell& c) { return c.b[3] == 3 && c.b[6] == 0 && c.has(x[1]); }), {x[1]}});
     } else if (count == 2 && three == 1 && allHaveExtras() && x[1] != x[2]) {
@@ -156,7 +164,7 @@ void 程序90(RunContext& ctx) {
                 }
                 break;
             }
-    } else if (count == 4 && allHaveExtras()) {
+    } else if (count == 4 && allOnDigit(x[1])) {
         suffix = "同数 BUG+4";
         targets.push_back({t.first([&](const Cell& c) { return c.b[3] == 4 && c.b[6] == 0 && c.has(x[1]); }), {x[1]}});
     }
