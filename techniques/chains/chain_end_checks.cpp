@@ -69,11 +69,9 @@ void writeCaption(Cell& cell, const ChainVars& v, const std::string& zhSuffix, c
 }
 
 void recordRemoval(Cell& cell, int d, ChainVars& v, const std::string& zhSuffix, const std::string& enSuffix,
-                   const std::string& pattern, bool append, bool caption) {
+                   const std::string& pattern, bool caption) {
     eliminate(cell, d);
-    std::string& slot = cell.f[v.vc40];
-    if (!append && v.vc40 < 15) slot.clear();
-    appendDigit(slot, d);
+    appendDigit(cell.f[v.vc40], d);
     cell.d[d] = v.vc06;
     if (caption) writeCaption(cell, v, zhSuffix, enSuffix, pattern);
     v.cv50 = 1;

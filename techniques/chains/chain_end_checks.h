@@ -112,11 +112,12 @@ inline int chainId(const std::string& chain, int p) {
 
 // Slot field helpers: slot n of a cell (1..15), and the closing of a deduction.
 namespace chain_detail {
-// Records the removal of digit d from `cell` in slot v.vc40: flag, b0, b1, slot text
-// (appended when `append` or at slot 15), cause list; captions and pattern when
-// `caption`; sets cv50.
+// Records the removal of digit d from `cell` in slot v.vc40: flag, b0, b1, d appended to
+// the slot text (a slot may already hold removals of this run: a reused slot 15, or a
+// slot a caller's own deduction wrote without moving vc40 on), cause list; captions and
+// pattern when `caption`; sets cv50.
 void recordRemoval(Cell& cell, int d, ChainVars& v, const std::string& zhSuffix, const std::string& enSuffix,
-                   const std::string& pattern, bool append, bool caption = true);
+                   const std::string& pattern, bool caption = true);
 // Writes the titles and pattern of a deduction on one cell.
 void writeCaption(Cell& cell, const ChainVars& v, const std::string& zhSuffix, const std::string& enSuffix,
                   const std::string& pattern);

@@ -23,7 +23,7 @@ void 程序006(CellTable& table, ChainVars& v) {
     if (e == s && v.vc04 == v.cv04 && v.af26 > 32) {
         Cell& start = table.byId(v.cv04);
         for (int d = 1; d <= 9; ++d)
-            if (d != s && start.has(d)) recordRemoval(start, d, w, "(不连续环2)", "(DN Loop 2)", pattern, true);
+            if (d != s && start.has(d)) recordRemoval(start, d, w, "(不连续环2)", "(DN Loop 2)", pattern);
     }
 
     // 2. Continuous loop: each link's digit leaves the unit of the link, up to the first
@@ -42,14 +42,14 @@ void 程序006(CellTable& table, ChainVars& v) {
             if (kind == 0 || digit == 0) continue;
             for (int id : unitCells(kind, a.unit(kind))) {
                 Cell& c = table.byId(id);
-                if (c.b[8] == 0 && c.has(digit)) recordRemoval(c, digit, w, "(连续环)", "(Nice Loop )", pattern, true);
+                if (c.b[8] == 0 && c.has(digit)) recordRemoval(c, digit, w, "(连续环)", "(Nice Loop )", pattern);
             }
         }
         if (mWing && v.cv14) {
             Cell& second = table.byId(v.cv14);
             for (int d = 1; d <= 9; ++d)
                 if (d != v.af[1] && d != v.af[2] && second.has(d))
-                    recordRemoval(second, d, w, "(连续环)", "(Nice Loop )", pattern, true);
+                    recordRemoval(second, d, w, "(连续环)", "(Nice Loop )", pattern);
         }
     }
 
@@ -59,7 +59,7 @@ void 程序006(CellTable& table, ChainVars& v) {
         auto examine = [&](int id) {
             Cell& c = table.byId(id);
             if (c.c0 == 0 && c.b[8] == 0 && c.b[0] < 8 && c.has(s))
-                recordRemoval(c, s, w, "(双强链 1)", "(AIC Type 1)", pattern, false);
+                recordRemoval(c, s, w, "(双强链 1)", "(AIC Type 1)", pattern);
         };
         auto boxInLine = [&](int box, int kind, int line) {
             for (int id : unitCells(1, box))
@@ -81,8 +81,8 @@ void 程序006(CellTable& table, ChainVars& v) {
     if (w.cv50 == 0 && e != s && v.af26 > 32 && endSeesStart) {
         Cell& start = table.byId(v.cv04);
         Cell& last = table.byId(v.vc04);
-        if (start.c0 == 0 && start.has(e)) recordRemoval(start, e, w, "(不连续环1)", "(DN Loop 1)", pattern, false);
-        if (last.c0 == 0 && last.has(s)) recordRemoval(last, s, w, "(不连续环1)", "(DN Loop 1)", pattern, false);
+        if (start.c0 == 0 && start.has(e)) recordRemoval(start, e, w, "(不连续环1)", "(DN Loop 1)", pattern);
+        if (last.c0 == 0 && last.has(s)) recordRemoval(last, s, w, "(不连续环1)", "(DN Loop 1)", pattern);
     }
 
     // 5. A further cell holding both end digits is looked for only when they are equal,

@@ -12,7 +12,7 @@ void 程序02(CellTable& table, ChainVars& v) {
 
     auto examine = [&](int id) {
         Cell& c = table.byId(id);
-        if (c.c0 == 0 && c.b[8] == 0 && c.has(d)) recordRemoval(c, d, v, zh, "(AIC Type 1)", pattern, false);
+        if (c.c0 == 0 && c.b[8] == 0 && c.has(d)) recordRemoval(c, d, v, zh, "(AIC Type 1)", pattern);
     };
     // Cells of box `box` in line `line` of kind 2 (row) or 3 (column).
     auto boxInLine = [&](int box, int kind, int line) {

@@ -52,7 +52,7 @@ void 程序04(CellTable& table, ChainVars& v) {
             if (!innerKeep(v, p, x, y)) continue;
             Cell& c = table.byId(chainId(v.vc06, p));
             for (int d = 1; d <= 9; ++d)
-                if (d != x && d != y && c.has(d)) recordRemoval(c, d, v, zh, en, pattern, true, false);
+                if (d != x && d != y && c.has(d)) recordRemoval(c, d, v, zh, en, pattern, false);
             if (v.cv50 == 1) writeCaption(c, v, zh, en, pattern);
         }
     }
@@ -75,7 +75,7 @@ void 程序04(CellTable& table, ChainVars& v) {
         if (kind == 0) continue;
         for (int id : unitCells(kind, a.unit(kind))) {
             Cell& c = table.byId(id);
-            if (c.b[8] == 0 && c.has(digit)) recordRemoval(c, digit, v, zh, en, pattern, true);
+            if (c.b[8] == 0 && c.has(digit)) recordRemoval(c, digit, v, zh, en, pattern);
         }
     }
     closeDeduction(table, v);

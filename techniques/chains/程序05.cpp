@@ -8,7 +8,7 @@ void 程序05(CellTable& table, ChainVars& v) {
     Cell& start = table.byId(v.vc04);
     for (int d = 1; d <= 9; ++d)
         if (d != v.startDigit() && start.has(d))
-            recordRemoval(start, d, v, "(双强连续环)", "(DN Loop 2)", pattern, true);
+            recordRemoval(start, d, v, "(双强连续环)", "(DN Loop 2)", pattern);
     closeDeduction(table, v);
 }
 

@@ -50,7 +50,7 @@ void 程序09(CellTable& table, ChainVars& v) {
     };
     std::vector<Cell*> cells = targets(2, v.cv12);
     if (cells.empty()) cells = targets(3, v.cv13);
-    for (Cell* c : cells) recordRemoval(*c, d, v, zh, "(AIC Type 1)", pattern, false);
+    for (Cell* c : cells) recordRemoval(*c, d, v, zh, "(AIC Type 1)", pattern);
     closeDeduction(table, v);
 }
 

@@ -28,7 +28,7 @@ void 程序013(GroupedSearch& g, int endLevel) {
         if (c.c0 != 0 || !c.has(d)) return;
         if (!described) writeChainString(v.vc06, g.chain.data(), len);
         described = true;
-        chain_detail::recordRemoval(c, d, v, "", "", "", true, false);
+        chain_detail::recordRemoval(c, d, v, "", "", "", false);
     };
     auto clearUnit = [&](const CellSet& unit, int d) {
         const CellSet targets = unit.without(chainCells) & g.live.has[d];

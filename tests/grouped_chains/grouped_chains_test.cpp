@@ -144,6 +144,53 @@ TEST(GroupedChainSix, NoGroupInsideThePartnersBox) {
     EXPECT_FALSE(runProgram(e, "程序55"));
 }
 
+// Two states that keep their solution, apart only in r6c1 ({1,3}, then {1,2,3}). End-check
+// deductions take slots 1 to 8 (1 to 9 in the second); then the loop 57-67-59-99-98-58
+// removes 4 from r6c7 and 8 from r9c8 in slot 9, with no e9, titles or pattern, and leaves
+// the counter where it is. The cross check that ends the run removes 9 from r9c8 at the
+// counter: slot 9 again in the first state, slot 11 in the second.
+const char* const kLoopSolution = "895214367372956841461783295948321756627495183153678924539162478716849532284537619";
+std::string loopState(const char* r6c1) {
+    return std::string("8 [59] [25] [29] [19] 4 [39] 6 [57] [235] [127] [26] [389] [15] [36] [48] [49] [1578] ") +
+           "4 [56] [159] [37] [678] [235] [239] [3579] [15] 9 4 [18] [23] [256] [18] 7 [35] [56] " +
+           "[136] [1236] 7 [34] [89] [1258] [12] [18] [3489] " + r6c1 +
+           " [58] [356] [26] [2457] [58] [149] [25] [34568] [56] [3689] [469] 1 [68] [27] [48] [79] [89] " +
+           "7 [168] [36] [48] [46] 9 5 [38] 2 [12] [128] [14] 5 3 [27] 6 [189] [149]";
+}
+const char* const kLoopRing = "576759999858";
+
+// Runs 55 on the state; every removal true and recorded.
+CellTable loopRun(const char* r6c1) {
+    Engine e;
+    candidateBoard(e, loopState(r6c1));
+    const CheckedRun run = checkedRun(e, "程序55", kLoopSolution);
+    EXPECT_TRUE(run.faults.empty()) << run.faults.front();
+    return e.表13;
+}
+
+TEST(GroupedChainSix, ALoopAtSlotNineKeepsItsRemovalsWhenTheNextCheckTakesTheSlot) {
+    const CellTable t = loopRun("[13]");
+    EXPECT_EQ(slotText(t, 8), "35:6");
+    EXPECT_EQ(slotText(t, 9), "67:4 98:89");
+    EXPECT_EQ(slotText(t, 10), "");
+    EXPECT_EQ(t.byId(67).d[4], kLoopRing);
+    EXPECT_EQ(t.byId(98).d[8], kLoopRing);
+    EXPECT_EQ(t.byId(98).d[9], "985888842428");
+    EXPECT_EQ(linkedText(t, 9), "24:8 28:9 58:1 84:8 88:8 98:1") << "the cross check's labels only";
+    EXPECT_EQ(t.byId(57).c7, "");
+}
+
+TEST(GroupedChainSix, ALoopAfterSlotNineAppendsToSlotNine) {
+    const CellTable t = loopRun("[123]");
+    EXPECT_EQ(slotText(t, 9), "35:6 67:4 98:8");
+    EXPECT_EQ(slotText(t, 10), "36:2");
+    EXPECT_EQ(slotText(t, 11), "98:9");
+    EXPECT_EQ(slotText(t, 12), "");
+    EXPECT_EQ(t.byId(98).d[8], kLoopRing);
+    EXPECT_EQ(linkedText(t, 9), "35:7 54:4 65:7 75:6 84:4 85:4");
+    EXPECT_EQ(t.byId(57).c7, "");
+}
+
 // Start r1c8 {6,9}: with X = 9 an eight-cell chain ends on 9 at r9c2, with X = 6 a
 // nine-cell one ends on 6 at r9c7; r9c8 sees both ends each time.
 TEST(GroupedChainBivalueStart, BothOrientationsOfTheStartCell) {
