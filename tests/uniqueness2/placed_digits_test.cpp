@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/placement.h"
+#include "tests/support/solver.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
@@ -59,5 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {{71, "29"}},
                   {{11, 1}, {14, 2}, {44, 1}, {47, 2}, {77, 1}}}),
     [](const auto& info) { return info.param.name; });
+
+// A puzzle with one solution shows at least eight digits among its givens, so s or t is a
+// given somewhere, and every cell holding them must be on the chain. Here 9 is never given
+// and 8 only at 79; with 9 placed at 77 and 69, the chain 77-79-69 would close at 67, but
+// its corner 79 is a given.
+TEST(PlacedChainOnAProperPuzzle, NeverFires) {
+    const std::string puzzle = "..315..........2.....3.....7....25......4.6.........1.24......8...6...3..5.......";
+    ASSERT_EQ(countSolutions(gridOf(puzzle)), 1);
+    Engine e;
+    loadBoard(e, puzzle);
+    for (int id : {77, 69}) {
+        placeSingle(e.表13.byId(id), 9);
+        ASSERT_TRUE(propagatePending(e.表13));
+    }
+    ASSERT_TRUE(e.表13.byId(67).has(8));
+    EXPECT_FALSE(runRow(e, "程序98", false, 0, 0));
+    EXPECT_TRUE(written(e.表13).empty());
+}
 
 }  // namespace
