@@ -1,11 +1,15 @@
 #pragma once
 // Building blocks of a soundness sweep: one run of a technique row on a copy of a board with what
-// it removed and the call-protocol violations, the basic step of a solve, and the states
-// a teaching solve of a pool puzzle passes through.
+// it removed and the call-protocol violations, the basic step of a solve, the states
+// a teaching solve of a pool puzzle passes through, and those states thinned at random for
+// running every row of the shipped table on its own.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,11 +91,10 @@ inline bool complete(const CellTable& t) {
 // The states of a teaching solve of pool puzzle p, at most maxStates: after loading, the
 // pending propagations and the singles are applied (applySingles, which leaves the order
 // of the last single search); unless the grid is complete, visit(engine, n) sees the
-// state, n counting from 0, and may reorder the table; then the shipped technique table
+// state, n counting from 0, and may reorder the table; then the technique table `rows`
 // makes the next step. The walk ends where no row applies.
 template <class Visit>
-void forEachSolveState(const PoolPuzzle& p, int maxStates, Visit&& visit) {
-    static const std::vector<TechniqueRow> rows = seedTechniqueRows();
+void forEachSolveState(const PoolPuzzle& p, int maxStates, const std::vector<TechniqueRow>& rows, Visit&& visit) {
     Engine e;
     loadBoard(e, p.puzzle);
     for (int n = 0; n < maxStates; ++n) {
@@ -99,6 +102,88 @@ void forEachSolveState(const PoolPuzzle& p, int maxStates, Visit&& visit) {
         if (complete(e.表13)) return;
         visit(e, n);
         if (!techniqueWalk(e, rows).step) return;
+    }
+}
+
+// The same with the shipped technique table.
+template <class Visit>
+void forEachSolveState(const PoolPuzzle& p, int maxStates, Visit&& visit) {
+    static const std::vector<TechniqueRow> rows = seedTechniqueRows();
+    forEachSolveState(p, maxStates, rows, visit);
+}
+
+// The rows of the shipped technique table a user can run: order number 4 or more, the
+// program registered and accepting the row's arguments (switched-off rows included).
+inline const std::vector<TechniqueRow>& runnableRows() {
+    static const std::vector<TechniqueRow> rows = [] {
+        std::vector<TechniqueRow> out;
+        for (const TechniqueRow& row : seedTechniqueRows())
+            if (row.序 >= 4 && findProgram(row.程序名) && techniqueRowProblems({row}).empty()) out.push_back(row);
+        return out;
+    }();
+    return rows;
+}
+
+// Runs one row of the table on a copy of `board`, with the row's arguments.
+inline CheckedRun runRowOnCopy(const Engine& board, const TechniqueRow& row) {
+    return runOnCopy(board, row.程序名, row.附2 != 0, row.附1, row.附2);
+}
+
+// A number from the environment variable `name`, or `fallback` when it is unset or empty.
+inline unsigned long envCount(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+// A technique table as a user may set it: the shipped rows in one of their four orders
+// (序, 序1, 序2, 序3), with each row from 序 7 on switched off with probability `offShare`.
+inline std::vector<TechniqueRow> variedRows(int stored, double offShare, std::mt19937& rng) {
+    std::vector<TechniqueRow> rows = seedTechniqueRows();
+    std::bernoulli_distribution off(offShare);
+    for (TechniqueRow& r : rows) {
+        if (stored) r.序 = stored == 1 ? r.序1 : stored == 2 ? r.序2 : r.序3;
+        if (r.序 >= 7 && off(rng)) r.关 = 0;
+    }
+    return rows;
+}
+
+// `count` states for running rows on their own: states of teaching solves of pool puzzles
+// (the pool in a shuffled order, again when it runs out), each solve under a varied table
+// (variedRows, up to half the rows off), up to `perPuzzle` of its states taken at random;
+// each state loses a random share (below one half) of its non-solution candidates and
+// then has its singles applied, so it keeps the solution and has no single pending.
+// States left complete are skipped. visit(state, puzzle, solution) sees each one.
+template <class Visit>
+void forEachThinnedState(unsigned seed, int count, int perPuzzle, Visit&& visit) {
+    const std::vector<PoolPuzzle>& pool = puzzlePool();
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> share(0.0, 0.5);
+    std::vector<size_t> order(pool.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    int visited = 0;
+    for (size_t next = order.size(); visited < count; ++next) {
+        if (next == order.size()) {
+            std::shuffle(order.begin(), order.end(), rng);
+            next = 0;
+        }
+        const PoolPuzzle& p = pool[order[next]];
+        const Grid solution = gridOf(p.solution);
+        const std::vector<TechniqueRow> rows = variedRows(static_cast<int>(rng() % 4), share(rng), rng);
+        std::vector<Engine> states;
+        forEachSolveState(p, 400, rows, [&](Engine& e, int) { states.push_back(e); });
+        std::shuffle(states.begin(), states.end(), rng);
+        if (states.size() > static_cast<size_t>(perPuzzle)) states.resize(perPuzzle);
+        for (Engine& e : states) {
+            if (visited == count) return;
+            std::bernoulli_distribution drop(share(rng));
+            for (Cell& c : e.表13.rec)
+                for (int d = 1; d <= 9; ++d)
+                    if (c.c0 == 0 && d != solution[recordOf(c.a0)] && c.has(d) && drop(rng)) removeCandidate(c, d);
+            applySingles(e.表13);
+            if (complete(e.表13)) continue;
+            ++visited;
+            visit(static_cast<const Engine&>(e), p, solution);
+        }
     }
 }
 
