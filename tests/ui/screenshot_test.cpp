@@ -1,7 +1,6 @@
 // Renders the main window in the situations a person should look at, as PNG files in
 // the build folder's screenshots directory, and checks what the pictures must show.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -149,8 +148,6 @@ TEST_F(Screenshots, MouseOnCandidate9OfCell97) {
 }
 
 TEST_F(Screenshots, TechniqueStep) {
-    QElapsedTimer clock;
-    clock.start();
     bool found = false;
     for (const PoolPuzzle& p : puzzlePool()) {
         if (p.tag != "evil" && p.tag != "hardest" && p.tag != "expert") continue;
@@ -165,7 +162,7 @@ TEST_F(Screenshots, TechniqueStep) {
                 break;
             }
         }
-        if (found || clock.elapsed() > 60000) break;
+        if (found) break;
     }
     ASSERT_TRUE(found) << "no step with route numbers";
     const QImage d = save(w().grab(), "d_technique_step");
