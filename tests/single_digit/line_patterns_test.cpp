@@ -73,8 +73,8 @@ const std::vector<LineCase>& lineCases() {
          {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", ".x.xxxxxx", ".xxxxxxxx", "...xxxxxx", "x.xxxxxxx",
           "x.xxxxxxx", "x.xxxxxxx"},
          {{{58}, "1218425253", {42, 52, 53}}}},
-        // The other three box shapes: two places on the cross line and two off it on one
-        // line; three on it and two off it.
+        // Two more box shapes: two places on the cross line and two off it on one line;
+        // three on it and two off it. (Three on it and one off it: the slot-order case.)
         {"empty_rectangle_two_on_two_off", "程序19", 4,
          {".x.....x.", "xxxxxxxxx", "xxxxxxxxx", ".x.xxxxxx", "xxxxxxxxx", "...xxxxxx", "x.xxxxxxx",
           "x.xxxxxxx", "x.xxxxxxx"},

@@ -91,8 +91,8 @@ const std::vector<MedusaCase>& medusaCases() {
           "5 8 [7] 6 3 4 [1] 2 9",
           "1 4 6 5 9 2 [3] 8 7"},
          11, {{12, "6"}}},
-        // r7c6 has the colours 1, 2, 1 on 3, 4, 6 (or 2, 1, 2): no two neighbours share a
-        // colour, so rule 01 does not apply; rule 4 keeps its two first digits.
+        // r7c6 {3,4,6} has the colours 2, 1, 2: no two neighbours share a colour, so rule
+        // 01 does not apply; rule 4 keeps its first digits of each colour, 4 and 3.
         {"rule_4_same_colours_not_neighbours", "4",
          {"9 8 2 [4] 7 5 3 1 [6]",
           "6 5 4 3 2 1 9 8 7",
