@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/als/als_support.h"
+#include "tests/support/case_names.h"
 
 using namespace als_test;
 
@@ -413,7 +414,7 @@ TEST_P(ChainFires, RecordsTheFirstChain) {
     EXPECT_EQ(results(fromColumns.e.表13), f.expected) << f.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, ChainFires, ::testing::ValuesIn(kFires));
+INSTANTIATE_TEST_SUITE_P(Boards, ChainFires, ::testing::ValuesIn(kFires), ByCaseName());
 
 struct Quiet {
     const char* name;
@@ -448,7 +449,7 @@ TEST_P(ChainQuiet, NoStep) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, ChainQuiet, ::testing::ValuesIn(kQuiet));
+INSTANTIATE_TEST_SUITE_P(Boards, ChainQuiet, ::testing::ValuesIn(kQuiet), ByCaseName());
 
 struct Unsound {
     const char* name;
@@ -522,7 +523,7 @@ TEST_P(ChainSoundFix, KeepsTheSolutionDigitAndTheSoundRemovals) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, ChainSoundFix, ::testing::ValuesIn(kUnsound));
+INSTANTIATE_TEST_SUITE_P(Boards, ChainSoundFix, ::testing::ValuesIn(kUnsound), ByCaseName());
 
 TEST(ChainPrograms, EmptyRelationTableGivesNoStep) {
     Engine e;

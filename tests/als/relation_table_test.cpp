@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/als/als_support.h"
+#include "tests/support/case_names.h"
 
 using namespace als_test;
 
@@ -81,7 +82,7 @@ TEST_P(UnitRelations, SlotsInWriteOrder) {
     EXPECT_EQ(t.usedSlots(c.kind, c.unit), static_cast<int>(c.slots.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnitRelations, ::testing::ValuesIn(kUnitCases));
+INSTANTIATE_TEST_SUITE_P(Cases, UnitRelations, ::testing::ValuesIn(kUnitCases), ByCaseName());
 
 // Row 1: starter r1c1 {12}, r1c2 {13}, and trivalue cells {23x}. Each {23x} makes a set with
 // the two starters that gives three relations.

@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/placement.h"
 #include "core/unit_totals.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/solver.h"
 
@@ -238,12 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                    join(removeFrom({12, 13, 21, 22, 23, 31, 32, 33}, {4}), removeFrom({11, 12, 13, 21, 22, 23, 31, 32}, {2})),
                    33, 2, 1, 1, Order::Box},
         SingleCase{"dead cell only", removeFrom({44}, {1, 2, 3, 4, 5, 6, 7, 8, 9}), 0, 0, 0, 0, Order::Column}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (ch == ' ') ch = '_';
-        return n;
-    });
+    ByCaseName());
 
 TEST(NakedSingle, LowestCellIdFirstAndRowOrderLeft) {
     Engine e;

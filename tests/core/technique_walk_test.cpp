@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "data/seed_data.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Guard,
                                            GuardCase{"silent", silentRemoval, "without recording"},
                                            GuardCase{"unremoved", recordsUnremoved, "did not remove"},
                                            GuardCase{"overwrite", overwritesLastSlot, "removed 2 without recording"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "techniques/single_digit/single_digit_colouring.h"
 #include "tests/single_digit/pattern_board.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -23,6 +24,8 @@ struct ColourCase {
     std::vector<int> linked;   // e1
     std::vector<int> pattern4;  // c4
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 std::string rows(std::initializer_list<const char*> r) {
     std::string s;
@@ -129,8 +132,7 @@ TEST_P(Colouring, RuleRemovalsAndMarks) {
     EXPECT_EQ(secondCluster, std::string(c.c7).rfind("2D", 0) == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SingleDigit, Colouring, ::testing::ValuesIn(colourCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SingleDigit, Colouring, ::testing::ValuesIn(colourCases()), ByCaseName());
 
 TEST(ColouringFrame, DigitsByPlacementCount) {
     Engine e;

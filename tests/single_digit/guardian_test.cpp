@@ -7,6 +7,7 @@
 #include <map>
 
 #include "tests/single_digit/pattern_board.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ struct GuardianCase {
     std::vector<std::string> rows;
     std::vector<Slot> slots;  // cause: the loop string; linked: the guardians
 };
+
+void PrintTo(const GuardianCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<GuardianCase>& guardianCases() {
     static const std::vector<GuardianCase> cases = {
@@ -95,8 +98,7 @@ TEST_P(Guardian, LoopGuardiansAndRemovals) {
     for (const Removal& r : removals(before.表13, t)) EXPECT_FALSE(usable[recordOf(r.id)]) << r.id;
 }
 
-INSTANTIATE_TEST_SUITE_P(SingleDigit, Guardian, ::testing::ValuesIn(guardianCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SingleDigit, Guardian, ::testing::ValuesIn(guardianCases()), ByCaseName());
 
 // Four digits with the same pattern, three five-cell loops each (two from base row 5, one
 // from base row 6): twelve deductions, the lines taken before the digits. The ninth to

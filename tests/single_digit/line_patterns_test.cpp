@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tests/single_digit/pattern_board.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ struct LineCase {
     std::vector<Slot> slots;
     std::function<void(Engine&)> edit = nullptr;  // adjustments after the pattern is built
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 std::string join(const std::vector<std::string>& rows) {
     std::string s;
@@ -214,8 +217,7 @@ TEST_P(LinePatterns, SlotsCausesAndLinks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SingleDigit, LinePatterns, ::testing::ValuesIn(lineCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SingleDigit, LinePatterns, ::testing::ValuesIn(lineCases()), ByCaseName());
 
 // Ten deductions: the ninth and tenth share slot 9, which keeps the digits of both.
 TEST(LineScanSlots, NinthSlotCollectsLaterDeductions) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tests/single_digit/pattern_board.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -21,6 +22,8 @@ struct MedusaCase {
     int titleCell;
     std::vector<std::pair<int, std::string>> removed;  // cell id, f1
 };
+
+void PrintTo(const MedusaCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<MedusaCase>& medusaCases() {
     static const std::vector<MedusaCase> cases = {
@@ -173,8 +176,7 @@ TEST_P(Medusa, RuleRemovalsAndTitle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SingleDigit, Medusa, ::testing::ValuesIn(medusaCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SingleDigit, Medusa, ::testing::ValuesIn(medusaCases()), ByCaseName());
 
 // When rule 3-1 takes the place of rule 02, the pattern cells of both stay marked (rule
 // 02's pair r6c2 r6c6, both false with 8 in row 6; rule 3-1's r4c4 and r5c6, false with

@@ -87,7 +87,8 @@ std::vector<int> allCells() {
     return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCells, CandidateClick, ::testing::ValuesIn(allCells()));
+INSTANTIATE_TEST_SUITE_P(AllCells, CandidateClick, ::testing::ValuesIn(allCells()),
+                         [](const auto& info) { return "Cell" + std::to_string(info.param); });
 
 class FrameMove : public BoardMouse, public ::testing::WithParamInterface<int> {};
 
@@ -117,7 +118,8 @@ TEST_P(FrameMove, FramesFollowTheMouse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FrameMove, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Rows, FrameMove, ::testing::Range(1, 10),
+                         [](const auto& info) { return "Row" + std::to_string(info.param); });
 
 TEST_F(BoardMouse, FramePositionsOfSampleCandidates) {
     struct Case {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/support/solver.h"
 #include "tests/uniqueness/uniqueness_support.h"
 
@@ -316,17 +317,11 @@ std::vector<FinderCase> bivalueGraves() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(UniqueRectangle, Finders, ::testing::ValuesIn(uniqueRectangles()),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(UniqueLoop, Finders, ::testing::ValuesIn(uniqueLoops()),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(IncompleteRectangle, Finders, ::testing::ValuesIn(incompleteRectangles()),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(AvoidableRectangle, Finders, ::testing::ValuesIn(avoidableRectangles()),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(ExtendedRectangle, Finders, ::testing::ValuesIn(extendedRectangles()),
-                         [](const auto& info) { return info.param.name; });
-INSTANTIATE_TEST_SUITE_P(BivalueGrave, Finders, ::testing::ValuesIn(bivalueGraves()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(UniqueRectangle, Finders, ::testing::ValuesIn(uniqueRectangles()), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(UniqueLoop, Finders, ::testing::ValuesIn(uniqueLoops()), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(IncompleteRectangle, Finders, ::testing::ValuesIn(incompleteRectangles()), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(AvoidableRectangle, Finders, ::testing::ValuesIn(avoidableRectangles()), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(ExtendedRectangle, Finders, ::testing::ValuesIn(extendedRectangles()), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(BivalueGrave, Finders, ::testing::ValuesIn(bivalueGraves()), ByCaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
+#include "tests/support/case_names.h"
 #include "tests/uniqueness/uniqueness_support.h"
 
 namespace {
@@ -242,8 +243,7 @@ std::vector<ResolverCase> cases() {
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Resolvers, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Resolvers, ::testing::ValuesIn(cases()), ByCaseName());
 
 // The caption row follows the caller id and the pattern size.
 TEST(ResolverTitles, ByCallerAndSize) {

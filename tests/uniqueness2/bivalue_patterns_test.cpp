@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "程序33",
                   {{11, "14"}, {15, "15"}, {17, "45"}, {32, "14"}, {36, "34"}, {38, "13"}, {41, "46"}, {62, "468"},
                    {81, "16"}, {82, "16"}, {92, "89"}}}),
-    [](const auto& info) { return info.param.name; });
+    ByCaseName());
 
 TEST(BivalueTriangle, OneDeductionAndItsMarksCleared) {
     Engine e;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"73 e1=7", std::string("77 f1=7 d7=73798999") + bug4, "79 e1=7", "89 e1=7", "99 e1=7"}},
         // Two wide cells are outside the entry condition.
         GraveCase{"TwoWideCells", withCandidates(withCandidates(wideGrave, 85, "3579"), 82, "2689"), {}}),
-    [](const auto& info) { return info.param.name; });
+    ByCaseName());
 
 // Two digits left in a unique rectangle of bivalue cells: more than one completion.
 const Empties twoDigits = {{11, "47"}, {12, "47"}, {41, "47"}, {42, "47"}};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"15 e1=3", "35 f1=3 d3=11125258989515", "95 e1=3"}},
         // From the ninth deduction on, slot 9 collects the digits without linked marks.
         BoardCase{"TwoDigitLoopTenDeductions", "程序68", shortLoops(), {}, {}, shortLoopsRecord()}),
-    [](const auto& info) { return info.param.name; });
+    ByCaseName());
 
 TEST(Loops, CountersLeft) {
     struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/placement.h"
+#include "tests/support/case_names.h"
 #include "tests/support/solver.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "程序98",
                   {{71, "29"}},
                   {{11, 1}, {14, 2}, {44, 1}, {47, 2}, {77, 1}}}),
-    [](const auto& info) { return info.param.name; });
+    ByCaseName());
 
 // A puzzle with one solution shows at least eight digits among its givens, so s or t is a
 // given somewhere, and every cell holding them must be on the chain. Here 9 is never given

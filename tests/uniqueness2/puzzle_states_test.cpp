@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/support/solver.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
@@ -169,6 +170,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "[12][17][36][37]8[17]8[147][67]53[469][479]23[246][247][679][29]85[46]1[16][59][169]3[14]2[467]8[57]4"
                   "[35][36][1578][18][17]2[16]9278[159]6[49][34][134][345]",
                   {"46 e1=7", "48 f1=3 e1=7 d3=46485856", "56 e1=7 c4=1", "58 e1=7"}}),
-    [](const auto& info) { return info.param.name; });
+    ByCaseName());
 
 }  // namespace

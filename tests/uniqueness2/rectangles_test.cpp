@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"11 e1=1", "14 f1=1 e1=1 d1=11241421 c7=残缺唯一矩形 类型 6 二链列型", "21 f1=1 e1=1 d1=11241421",
                    "24 e1=1"}},
         BoardCase{"IncompleteCornersOnDifferentDigits", "程序27", {{11, "12"}, {24, "127"}, {14, "25"}, {21, "16"}}}),
-    [](const auto& info) { return info.param.name; });
+    ByCaseName());
 
 // Digit 1 has the four places 11, 14, 21, 24 and digit 2 the places 71, 74, 81, 84; each
 // of 3..7 sits on all corners and once more, on row 1 or row 7. Ten deductions: the tenth
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"DigitOnFourBoxes",
                   "程序28",
                   {{11, "13"}, {14, "13"}, {41, "13"}, {44, "13"}, {15, "38"}}}),
-    [](const auto& info) { return info.param.name; });
+    ByCaseName());
 
 TEST(LockedRectangle, SlotCounterStopsAtNine) {
     Engine e;

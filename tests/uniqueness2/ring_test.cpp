@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/uniqueness2/uniqueness2_support.h"
 
 namespace {
@@ -57,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
         BoardCase{"LineWithoutSharedDigitEndsTheRun", "程序61",
                   plus(ring2, {{13, "59"}, {17, "56"}, {31, "59"}, {71, "56"}, {39, "59"}, {79, "56"}, {93, "59"},
                                {97, "56"}})}),
-    [](const auto& info) { return info.param.name; });
+    ByCaseName());
 
 }  // namespace
