@@ -4,8 +4,11 @@
 // families are arrays indexed the way the names are built (a[d] is field a<d>).
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // The fields most scans read come first, so that they share the record's first cache lines.
@@ -39,8 +42,21 @@ struct Cell {
     bool dead() const { return c0 == 0 && b[0] == 9; }
     int candidateCount() const { return 9 - b[0]; }
 
-    bool operator==(const Cell&) const = default;
+    // Every field equal.
+    bool operator==(const Cell& o) const;
 };
+
+// The numeric fields lie together from a0 to cu, so equality compares them in one block;
+// the texts follow them. Adding a field means adding it to operator== too.
+inline constexpr size_t kCellNumericBytes = offsetof(Cell, cu) + sizeof(Cell::cu) - offsetof(Cell, a0);
+static_assert(std::is_standard_layout_v<Cell> && offsetof(Cell, a0) == 0);
+static_assert(kCellNumericBytes == 133 * sizeof(int) && offsetof(Cell, c5) - kCellNumericBytes < alignof(std::string) &&
+              sizeof(Cell) == offsetof(Cell, c5) + 58 * sizeof(std::string));
+
+inline bool Cell::operator==(const Cell& o) const {
+    return std::memcmp(this, &o, kCellNumericBytes) == 0 && c5 == o.c5 && c6 == o.c6 && c7 == o.c7 && c8 == o.c8 &&
+           d == o.d && e == o.e && f == o.f && i == o.i && 强弱模式 == o.强弱模式;
+}
 
 // Values of the 81 cells by record index (row order, cell 11 first), 0 = empty.
 using Grid = std::array<int, 81>;

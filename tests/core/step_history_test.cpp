@@ -15,6 +15,36 @@ Snapshot::Records stamped(Snapshot::Records records, int stamp, std::optional<in
     return records;
 }
 
+// A snapshot shares a record only when it equals the table's: any one field tells them apart.
+TEST(StepHistory, RecordsDifferInAnyOneField) {
+    using Field = int& (*)(Cell&);
+    const std::pair<const char*, Field> numbers[] = {
+        {"a0", [](Cell& c) -> int& { return c.a0; }},         {"a9", [](Cell& c) -> int& { return c.a[9]; }},
+        {"b54", [](Cell& c) -> int& { return c.bk[5][4]; }},  {"c39", [](Cell& c) -> int& { return c.cu[3][9]; }},
+        {"ap2", [](Cell& c) -> int& { return c.ap2; }},
+    };
+    using Text = std::string& (*)(Cell&);
+    const std::pair<const char*, Text> texts[] = {
+        {"c5", [](Cell& c) -> std::string& { return c.c5; }},     {"c8", [](Cell& c) -> std::string& { return c.c8; }},
+        {"d9", [](Cell& c) -> std::string& { return c.d[9]; }},   {"e15", [](Cell& c) -> std::string& { return c.e[15]; }},
+        {"f16", [](Cell& c) -> std::string& { return c.f[16]; }}, {"i9", [](Cell& c) -> std::string& { return c.i[9]; }},
+        {"强弱模式", [](Cell& c) -> std::string& { return c.强弱模式; }},
+    };
+    const Cell base = CellTable().byId(11);
+    for (const auto& [name, field] : numbers) {
+        Cell other = base;
+        ++field(other);
+        EXPECT_FALSE(other == base) << name;
+        EXPECT_TRUE(other == Cell(other)) << name;
+    }
+    for (const auto& [name, field] : texts) {
+        Cell other = base;
+        field(other).push_back('1');
+        EXPECT_FALSE(other == base) << name;
+        EXPECT_TRUE(other == Cell(other)) << name;
+    }
+}
+
 // Snapshots that share unchanged records still read as copies of the table at their step.
 TEST(StepHistory, SnapshotsReadAsTheTableWasAtTheirStep) {
     CellTable t;
