@@ -96,6 +96,7 @@ private:
 
     void clearBaseMarks() {
         for (Cell& c : t_.rec) c.b[7] = c.b[6] = c.b[5] = 0;
+        for (int k = 1; k <= 3; ++k) marked_[k] = Marked{false, 0, {}};
     }
 
     void pass(int cc1) {
@@ -118,14 +119,22 @@ private:
         }
     }
 
-    // Base mark of level k on the line's cells that hold the digit, and its a<L> entries.
+    // Base mark of level k on the line's cells that hold the digit (none else), and its
+    // a<L> entries.
     void mark(int k, int line) {
         const int field = kFishMarkField[k];
-        for (Cell& c : t_.rec) c.b[field] = 0;
+        Marked& m = marked_[k];
+        if (m.all) {
+            for (Cell& c : t_.rec) c.b[field] = 0;
+        } else {
+            for (int j = 0; j < m.count; ++j) m.cells[j]->b[field] = 0;
+        }
+        m = Marked{false, 0, {}};
         for (int id : unitCells(cc1_, line)) {
             Cell& c = t_.byId(id);
             if (c.a[d_] != 0) continue;
             c.b[field] = 1;
+            m.cells[m.count++] = &c;
             cover_.cover(c.unit(5 - cc1_)).a[line] = 1;
         }
     }
@@ -199,6 +208,7 @@ private:
         if (!program_ || !dispatchFits(driver_, sub_, cv4, cv5, cv6)) return;
         FishRun run{ctx_, t_, cover_, driver_, ctx_.附1, ctx_.附2, cc1_, d_, cv4, cv5, driver_ == 74 ? 0 : cv6,
                     sub_};
+        for (Marked& m : marked_) m.all = true;  // the sub-program may write any mark
         program_(run);
     }
 
@@ -213,6 +223,14 @@ private:
     std::array<int, 10> places_{};
     std::array<int, 5> lines_{};
     std::array<std::array<bool, 10>, 5> taken_{};
+    // Where the base mark of each level may be set: on these cells only, or anywhere (at
+    // the start and after a sub-program ran).
+    struct Marked {
+        bool all = true;
+        int count = 0;
+        std::array<Cell*, 9> cells{};
+    };
+    std::array<Marked, 5> marked_{};
 };
 
 }  // namespace
