@@ -26,6 +26,25 @@ constexpr Mark G(int k) { return Mark{true, k}; }
 inline void clearMark(CellTable& t, Mark m) {
     for (Cell& c : t.rec) m.of(c) = 0;
 }
+
+// A mark cleared at the top of every try of a loop. A try that ends before it writes
+// anything leaves the mark clear, so the next try's clear is skipped; call writing() once
+// a try goes on to write (or to run code that may).
+class TryMark {
+public:
+    TryMark(CellTable& t, Mark m) : t_(t), m_(m) {}
+    void clear() {
+        if (clear_) return;
+        clearMark(t_, m_);
+        clear_ = true;
+    }
+    void writing() { clear_ = false; }
+
+private:
+    CellTable& t_;
+    Mark m_;
+    bool clear_ = false;
+};
 inline bool anyMark(const Cell& c, std::initializer_list<Mark> marks) {
     for (Mark m : marks)
         if (m.of(c)) return true;
@@ -135,15 +154,17 @@ inline bool xChainBarred(const Cell& c, int L) {
 template <class Excluded, class OnPartner>
 bool switchStep(CellTable& t, ChainVars& v, std::string& chain, Cell& E, int e, Mark mark, int slot,
                 Excluded&& excluded, OnPartner&& onPartner) {
+    TryMark tries(t, mark);
     for (int x = 1; x <= 9; ++x) {
         if (x == e || !E.has(x)) continue;
         const UnitCounts counts(t, E, x);
         for (int kind : kLinkKinds) {
-            clearMark(t, mark);
+            tries.clear();
             if (counts[kind] != 2) continue;
             Cell* p = firstInUnit(t, kind, E.unit(kind),
                                   [&](const Cell& c) { return &c != &E && c.has(x) && !excluded(c); });
             if (!p) continue;
+            tries.writing();
             mark.of(*p) = 1;
             p->c6 = digits(x);
             E.c6 = digits(e, x);

@@ -19,12 +19,14 @@ struct XChain {
             const size_t len = chain.size();
             chain += idText(w->a0);
             const UnitCounts counts(t, *w, d);
+            TryMark tries(t, kXPartner[L]);
             for (int kind : kLinkKinds) {
-                clearMark(t, kXPartner[L]);
+                tries.clear();
                 if (counts[kind] != 2) continue;
                 Cell* p = firstInUnit(t, kind, w->unit(kind),
                                       [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); });
                 if (!p) continue;
+                tries.writing();
                 kXPartner[L].of(*p) = 1;
                 const size_t withW = chain.size();
                 chain += idText(p->a0);

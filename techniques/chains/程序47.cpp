@@ -41,13 +41,15 @@ struct WWingChain {
             w->c6 = digits(y);
             chain = idText(h.a0) + idText(w->a0);
             const UnitCounts counts(t, *w, y);
+            TryMark tries(t, B(5));
             for (int kind : kLinkKinds) {
-                clearMark(t, B(5));
+                tries.clear();
                 if (counts[kind] != 2) continue;
                 Cell* x = firstInUnit(t, kind, w->unit(kind), [&](const Cell& c) {
                     return c.has(y) && &c != w && !c.b[7] && !c.b[6];
                 });
                 if (!x) continue;
+                tries.writing();
                 x->b[5] = 1;
                 x->c6 = digits(y);
                 w->c6 = digits(y, y);

@@ -47,12 +47,14 @@ struct SplitWing {
                 w->b[5] = 1;
                 w->c6 = digits(d2);
                 const UnitCounts counts(t, *w, d2);
+                TryMark tries(t, B(4));
                 for (int kind : kLinkKinds) {
-                    clearMark(t, B(4));
+                    tries.clear();
                     if (counts[kind] != 2) continue;
                     Cell* s = firstInUnit(t, kind, w->unit(kind),
                                           [&](const Cell& c) { return c.has(d2) && !excludedW(c); });
                     if (!s) continue;
+                    tries.writing();
                     s->b[4] = 1;
                     s->c6 = digits(d2);
                     chain = upToB + idText(w->a0) + idText(s->a0);

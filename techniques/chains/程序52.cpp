@@ -15,12 +15,14 @@ void 程序52(RunContext& ctx) {
         for (int d2 = 1; d2 <= 9; ++d2) {
             if (d2 == d1 || !second.has(d2)) continue;
             const UnitCounts counts(t, second, d2);
+            TryMark tries(t, B(6));
             for (int kind : kLinkKinds) {
-                clearMark(t, B(6));
+                tries.clear();
                 if (counts[kind] != 2) continue;
                 Cell* third = firstInUnit(t, kind, second.unit(kind),
                                           [&](const Cell& c) { return c.has(d2) && !c.b[7]; });
                 if (!third) continue;
+                tries.writing();
                 third->b[6] = 1;
                 third->c6 = digits(d2);
                 second.c6 = digits(d1, d2);

@@ -39,12 +39,14 @@ struct LocalWing {
             x1->b[6] = 1;
             x1->c6 = digits(d1);
             const UnitCounts counts(t, *x1, d1);
+            TryMark tries(t, B(5));
             for (int kind : kLinkKinds) {
-                clearMark(t, B(5));
+                tries.clear();
                 if (counts[kind] != 2) continue;
                 Cell* y1 = firstInUnit(t, kind, x1->unit(kind),
                                        [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; });
                 if (!y1) continue;
+                tries.writing();
                 y1->b[5] = 1;
                 y1->c6 = digits(d1);
                 chain = pair + idText(x1->a0) + idText(y1->a0);

@@ -23,12 +23,14 @@ struct XYXChain {
             six->c6 = digits(carry);
             const size_t len = chain.size();
             chain += idText(six->a0);
+            TryMark tries(t, B(2));
             for (int kind : kLinkKinds) {
                 if (placesOf(t, kind, six->unit(kind), carry) != 2) continue;
-                clearMark(t, B(2));
+                tries.clear();
                 Cell* seven = firstInUnit(t, kind, six->unit(kind),
                                           [&](const Cell& c) { return c.has(carry) && !barred(c); });
                 if (!seven) continue;
+                tries.writing();
                 seven->b[2] = 1;
                 seven->c6 = digits(carry);
                 const size_t with6 = chain.size();
@@ -50,12 +52,14 @@ struct XYXChain {
             if (finish(four, carry)) return true;
         }
         four.c6 = digits(d2);
+        TryMark tries(t, B(4));
         for (int kind : kLinkKinds) {
-            clearMark(t, B(4));
+            tries.clear();
             if (placesOf(t, kind, four.unit(kind), d2) != 2) continue;
             Cell* five = firstInUnit(t, kind, four.unit(kind),
                                      [&](const Cell& c) { return c.has(d2) && !c.b[7] && !c.b[6] && !c.b[5]; });
             if (!five) continue;
+            tries.writing();
             five->b[4] = 1;
             five->c6 = digits(d2);
             const size_t len = chain.size();
@@ -76,11 +80,13 @@ struct XYXChain {
         second.c6 = digits(d1, d2);
         const UnitCounts counts(t, second, d2);
         chain = idText(start.a0) + idText(second.a0);
+        TryMark tries(t, B(6));
         for (int kind : kLinkKinds) {
-            clearMark(t, B(6));
+            tries.clear();
             if (counts[kind] != 2) continue;
             Cell* three = firstInUnit(t, kind, second.unit(kind), [&](const Cell& c) { return c.has(d2) && !c.b[7]; });
             if (!three) continue;
+            tries.writing();
             three->b[6] = 1;
             three->c6 = digits(d2);
             chain.resize(4);

@@ -45,12 +45,14 @@ struct GroupedXChain {
             const size_t len = chain.size();
             chain += idText(w->a0);
             const UnitCounts counts(t, *w, d);
+            TryMark tries(t, kXPartner[L]);
             for (int kind : kLinkKinds) {
-                clearMark(t, kXPartner[L]);
+                tries.clear();
                 auto free = [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); };
                 if (counts[kind] == 2) {
                     Cell* p = firstInUnit(t, kind, w->unit(kind), free);
                     if (!p) continue;
+                    tries.writing();
                     kXPartner[L].of(*p) = 1;
                     chain += idText(p->a0);
                     judge(*p, p->a0, p->c1 == v.cv11 || p->c2 == v.cv12 || p->c3 == v.cv13);
@@ -67,6 +69,7 @@ struct GroupedXChain {
                         single = f1->c1 == w->c1 ? f2 : f1;
                     else if (!oneBox)
                         continue;
+                    tries.writing();
                     kXPartner[L].of(*f1) = kXPartner[L].of(*f2) = 1;
                     chain += idText(f1->a0) + idText(f2->a0);
                     for (int id : unitCells(kind, w->unit(kind)))
