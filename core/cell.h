@@ -64,8 +64,17 @@ using Grid = std::array<int, 81>;
 // Box number of row r, column c (1..9 each).
 constexpr int boxOf(int r, int c) { return 3 * ((r - 1) / 3) + (c - 1) / 3 + 1; }
 
-// Record index 0..80 of a cell id.
-constexpr int recordOf(int id) { return (id / 10 - 1) * 9 + (id % 10 - 1); }
+// Record index 0..80 of a cell id (looked up for the ids 0..99 at run time).
+constexpr int recordOfId(int id) { return (id / 10 - 1) * 9 + (id % 10 - 1); }
+inline constexpr auto kRecordOfId = [] {
+    std::array<signed char, 100> table{};
+    for (int id = 0; id < 100; ++id) table[id] = static_cast<signed char>(recordOfId(id));
+    return table;
+}();
+constexpr int recordOf(int id) {
+    if (!std::is_constant_evaluated() && static_cast<unsigned>(id) < 100) return kRecordOfId[id];
+    return recordOfId(id);
+}
 constexpr int idOfRecord(int rec) { return (rec / 9 + 1) * 10 + rec % 9 + 1; }
 
 // Removes candidate d: flag and count together. Returns false if d was already gone.
