@@ -91,22 +91,24 @@ std::vector<std::string> protocolViolations(const ProtocolSnapshot& before, cons
         if (y.c0 != x.c0) say(y.a0, "changed c0");
         if (y.a0 != x.a0 || y.c1 != x.c1 || y.c2 != x.c2 || y.c3 != x.c3) say(y.a0, "changed coordinates");
         if (y.ap0 != 0) say(y.a0, "left ap0");
-        int flags = 0;
+        int flags = 0, gone = 0, restored = 0;  // bit d: digit d removed, restored by the run
         for (int d = 1; d <= 9; ++d) {
             flags += y.a[d];
-            if (x.a[d] == 1 && y.a[d] == 0) say(y.a0, "restored candidate " + std::to_string(d));
+            gone |= (x.a[d] == 0 && y.a[d] == 1) << d;
+            restored |= (x.a[d] == 1 && y.a[d] == 0) << d;
         }
+        for (int d = 1; restored && d <= 9; ++d)
+            if (restored & (1 << d)) say(y.a0, "restored candidate " + std::to_string(d));
         if (flags != y.b[0]) say(y.a0, "b0 does not count the flags");
         int recorded = 0;  // bit d: digit d appears in some removal slot
         for (int n = 1; n <= 16; ++n)
             for (char ch : y.f[n])
                 if (ch >= '1' && ch <= '9') recorded |= 1 << (ch - '0');
-        for (int d = 1; d <= 9; ++d) {
-            const bool gone = x.a[d] == 0 && y.a[d] == 1;
-            const bool written = recorded & (1 << d);
-            if (gone) removed = true;
-            if (gone && !written) say(y.a0, "removed " + std::to_string(d) + " without recording it");
-            if (written && !gone) say(y.a0, "recorded " + std::to_string(d) + " it did not remove");
+        if (gone) removed = true;
+        for (int d = 1; (gone | recorded) && d <= 9; ++d) {
+            const bool removedHere = gone & (1 << d), written = recorded & (1 << d);
+            if (removedHere && !written) say(y.a0, "removed " + std::to_string(d) + " without recording it");
+            if (written && !removedHere) say(y.a0, "recorded " + std::to_string(d) + " it did not remove");
         }
     }
     if (removed && !successTest(after)) out.push_back("removed candidates but the success test fails");
