@@ -46,22 +46,26 @@ RunContext Engine::context(bool hasArgs, int 附1, int 附2) {
 }
 
 void clearResultFields(CellTable& table) {
+    // Texts that are empty already are only read: most are, and the run stays off their memory.
+    auto clear = [](std::string& s) {
+        if (!s.empty()) s.clear();
+    };
     for (Cell& cell : table.rec) {
         for (int n = 1; n <= 9; ++n) {
-            cell.e[n].clear();
+            clear(cell.e[n]);
             cell.g[n] = 0;
-            cell.d[n].clear();
+            clear(cell.d[n]);
         }
         for (int n = 1; n <= 5; ++n) cell.h[n] = 0;
-        for (int n = 1; n <= 16; ++n) cell.f[n].clear();
+        for (int n = 1; n <= 16; ++n) clear(cell.f[n]);
         for (int n = 2; n <= 9; ++n) cell.b[n] = 0;
         cell.c4 = 0;
-        cell.c5.clear();
-        cell.c6.clear();
-        cell.c7.clear();
-        cell.c8.clear();
+        clear(cell.c5);
+        clear(cell.c6);
+        clear(cell.c7);
+        clear(cell.c8);
         cell.c9 = 0;
-        cell.强弱模式.clear();
+        clear(cell.强弱模式);
     }
 }
 
