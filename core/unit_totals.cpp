@@ -1,34 +1,36 @@
 #include "core/unit_totals.h"
 
-void addNumericFields(Cell& sum, const Cell& x) {
-    sum.a0 += x.a0;
-    for (int k = 0; k < 10; ++k) {
-        sum.a[k] += x.a[k];
-        sum.b[k] += x.b[k];
-        sum.g[k] += x.g[k];
-        sum.h[k] += x.h[k];
-    }
-    for (int k = 0; k < 6; ++k)
-        for (int l = 0; l < 7; ++l) sum.bk[k][l] += x.bk[k][l];
-    for (int u = 0; u < 4; ++u)
-        for (int d = 0; d < 10; ++d) sum.cu[u][d] += x.cu[u][d];
-    sum.c0 += x.c0;
-    sum.c1 += x.c1;
-    sum.c2 += x.c2;
-    sum.c3 += x.c3;
-    sum.c4 += x.c4;
-    sum.c9 += x.c9;
-    sum.d0 += x.d0;
-    sum.ap0 += x.ap0;
-    sum.ap1 += x.ap1;
-    sum.ap2 += x.ap2;
+#include <cstring>
+
+namespace {
+
+// The numeric fields of a record, a0 to cu, as one block of ints.
+constexpr size_t kNumericInts = kCellNumericBytes / sizeof(int);
+
+int numericField(const Cell& x, size_t k) {
+    int v;
+    std::memcpy(&v, reinterpret_cast<const char*>(&x) + k * sizeof(int), sizeof(int));
+    return v;
 }
+
+}  // namespace
 
 std::vector<Cell> unitTotals(CellTable& table, int kind) {
     table.openAfresh();
     table.setOrder(orderOfKind(kind));
     std::vector<Cell> totals(9);
-    for (const Cell& cell : table.rec) addNumericFields(totals[cell.unit(kind) - 1], cell);
-    for (Cell& t : totals) t.unit(kind) /= 9;
+    std::array<int, kNumericInts> sum;
+    for (int u = 1; u <= 9; ++u) {
+        const std::array<int, 9>& ids = unitCells(kind, u);
+        const Cell* c[9];
+        for (int j = 0; j < 9; ++j) c[j] = &table.byId(ids[j]);
+        for (size_t k = 0; k < kNumericInts; ++k)
+            sum[k] = numericField(*c[0], k) + numericField(*c[1], k) + numericField(*c[2], k) +
+                     numericField(*c[3], k) + numericField(*c[4], k) + numericField(*c[5], k) +
+                     numericField(*c[6], k) + numericField(*c[7], k) + numericField(*c[8], k);
+        Cell& total = totals[u - 1];
+        std::memcpy(static_cast<void*>(&total), sum.data(), kCellNumericBytes);
+        total.unit(kind) = u;
+    }
     return totals;
 }

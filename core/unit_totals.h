@@ -12,9 +12,6 @@
 // The unit field of each total holds the unit number.
 std::vector<Cell> unitTotals(CellTable& table, int kind);
 
-// Adds every numeric field of x to sum.
-void addNumericFields(Cell& sum, const Cell& x);
-
 // Number of places of digit d in unit `number` of `kind`, from the live flags.
 inline int placesOf(const CellTable& table, int kind, int number, int d) {
     int n = 0;
