@@ -63,35 +63,53 @@ void CellTable::openAfresh() {
     if (order_ != Order::Record) setOrder(Order::Record);
 }
 
+namespace {
+
+// Box, row and column orders of a table whose records hold their own coordinates (as
+// every table does): positions of each record, fixed once.
+struct FixedOrder {
+    std::array<int, 81> key{}, seq{}, pos{};
+};
+constexpr FixedOrder fixedOrder(int kind) {
+    FixedOrder o;
+    for (int k = 0; k < 81; ++k) {
+        const int r = k / 9 + 1, c = k % 9 + 1;
+        o.key[k] = kind == 1 ? boxOf(r, c) : kind == 2 ? r : c;
+    }
+    int p = 0;
+    for (int u = 1; u <= 9; ++u)
+        for (int k = 0; k < 81; ++k)
+            if (o.key[k] == u) o.seq[p++] = k;
+    for (int q = 0; q < 81; ++q) o.pos[o.seq[q]] = q;
+    return o;
+}
+constexpr FixedOrder kFixedOrders[4] = {{}, fixedOrder(1), fixedOrder(2), fixedOrder(3)};
+
+}  // namespace
+
 void CellTable::setOrder(Order order) {
     order_ = order;
     std::iota(seq_.begin(), seq_.end(), 0);
-    auto key = [&](int k) -> int {
-        switch (order) {
-            case Order::Box: return rec[k].c1;
-            case Order::Column: return rec[k].c3;
-            case Order::Value: return rec[k].c0;
-            case Order::Row: return rec[k].c2;
-            case Order::Record: break;
-        }
-        return 0;
-    };
-    if (order != Order::Record) {
+    if (order == Order::Record) {
+        pos_ = seq_;
+        return;
+    }
+    const int kind = order == Order::Box ? 1 : order == Order::Row ? 2 : order == Order::Column ? 3 : 0;
+    std::array<int, 81> keys;
+    for (int k = 0; k < 81; ++k) keys[k] = kind ? rec[k].unit(kind) : rec[k].c0;
+    if (kind && keys == kFixedOrders[kind].key) {
+        seq_ = kFixedOrders[kind].seq;
+        pos_ = kFixedOrders[kind].pos;
+        return;
+    }
+    if (std::all_of(keys.begin(), keys.end(), [](int key) { return key >= 0 && key < 16; })) {
         // Keys are small: a counting sort keeps record order within a key, as a stable sort.
-        std::array<int, 81> keys;
-        bool small = true;
-        for (int k = 0; k < 81; ++k) {
-            keys[k] = key(k);
-            small = small && keys[k] >= 0 && keys[k] < 16;
-        }
-        if (small) {
-            std::array<int, 17> start{};
-            for (int k = 0; k < 81; ++k) ++start[keys[k] + 1];
-            for (int v = 1; v < 17; ++v) start[v] += start[v - 1];
-            for (int k = 0; k < 81; ++k) seq_[start[keys[k]]++] = k;
-        } else {
-            std::stable_sort(seq_.begin(), seq_.end(), [&](int x, int y) { return keys[x] < keys[y]; });
-        }
+        std::array<int, 17> start{};
+        for (int k = 0; k < 81; ++k) ++start[keys[k] + 1];
+        for (int v = 1; v < 17; ++v) start[v] += start[v - 1];
+        for (int k = 0; k < 81; ++k) seq_[start[keys[k]]++] = k;
+    } else {
+        std::stable_sort(seq_.begin(), seq_.end(), [&](int x, int y) { return keys[x] < keys[y]; });
     }
     for (int p = 0; p < 81; ++p) pos_[seq_[p]] = p;
 }
