@@ -96,16 +96,19 @@ std::vector<std::string> protocolViolations(const ProtocolSnapshot& before, cons
         if (y.a0 != x.a0 || y.c1 != x.c1 || y.c2 != x.c2 || y.c3 != x.c3) say(y.a0, "changed coordinates");
         if (y.ap0 != 0) say(y.a0, "left ap0");
         int flags = 0, gone = 0, restored = 0;  // bit d: digit d removed, restored by the run
-        for (int d = 1; d <= 9; ++d) {
-            flags += y.a[d];
-            gone |= (x.a[d] == 0 && y.a[d] == 1) << d;
-            restored |= (x.a[d] == 1 && y.a[d] == 0) << d;
-        }
+        for (int d = 1; d <= 9; ++d) flags += y.a[d];
+        if (y.a != x.a)
+            for (int d = 1; d <= 9; ++d) {
+                gone |= (x.a[d] == 0 && y.a[d] == 1) << d;
+                restored |= (x.a[d] == 1 && y.a[d] == 0) << d;
+            }
         for (int d = 1; restored && d <= 9; ++d)
             if (restored & (1 << d)) say(y.a0, "restored candidate " + std::to_string(d));
         if (flags != y.b[0]) say(y.a0, "b0 does not count the flags");
+        size_t slotText = 0;  // not 0: some removal slot holds text
+        for (int n = 1; n <= 16; ++n) slotText |= y.f[n].size();
         int recorded = 0;  // bit d: digit d appears in some removal slot
-        for (int n = 1; n <= 16; ++n)
+        for (int n = 1; slotText && n <= 16; ++n)
             for (char ch : y.f[n])
                 if (ch >= '1' && ch <= '9') recorded |= 1 << (ch - '0');
         if (gone) removed = true;
