@@ -60,7 +60,10 @@ bool dispatchFits(int driver, int sub, int cv4, int cv5, int cv6) {
     return false;
 }
 
-// One driver run over both passes.
+// One driver run over both passes. The base sets are enumerated on bit masks of cover
+// lines; the base marks and the cover records are written to the tables only for a
+// sub-program (and at the end of the run), exactly as marking each line as it is taken
+// would leave them.
 class Driver {
 public:
     Driver(RunContext& ctx, int driver)
@@ -82,6 +85,10 @@ public:
         for (int cc1 = 2; cc1 <= 3; ++cc1) pass(cc1);
         ctx_.ty1.clear();
         ctx_.ty2.clear();
+        // The table as the last line taken and the last count leave it.
+        writeMarks();
+        writeCoverCounts();
+        for (FishCoverRecord& r : cover_.rec) r.a.fill(0);
         clearBaseMarks();
     }
 
@@ -96,14 +103,15 @@ private:
 
     void clearBaseMarks() {
         for (Cell& c : t_.rec) c.b[7] = c.b[6] = c.b[5] = 0;
-        for (int k = 1; k <= 3; ++k) marked_[k] = Marked{false, 0, {}};
+        for (int k = 1; k <= 3; ++k) marks_[k] = LevelMarks{2, 0, 0, false, false, 0, {}};
     }
 
     void pass(int cc1) {
         cc1_ = cc1;
         cover_.blank();
+        lastCount_ = LastCount{};
         t_.openAfresh();
-        clearBaseMarks();
+        clearBaseMarks();  // level 4 keeps its marks from pass to pass
         ctx_.ty1 = unitTotals(t_, cc1);  // leaves the pass order
         if (coverTotals_) ctx_.ty2 = unitTotals(t_, 5 - cc1);  // then the cover order
         for (int first = 1; first <= 9; ++first) {
@@ -114,43 +122,87 @@ private:
                 lines_[1] = first;
                 mark(1, first);
                 level(2);
-                leave(first);
             }
         }
     }
 
-    // Base mark of level k on the line's cells that hold the digit (none else), and its
-    // a<L> entries.
+    // The cell where base line `line` of kind cc1 crosses cover line `cover`.
+    Cell& at(int cc1, int line, int cover) {
+        return cc1 == 2 ? t_.byId(10 * line + cover) : t_.byId(10 * cover + line);
+    }
+
+    // Level k takes the line: its cells that hold the digit now become the level's base
+    // cells (bit n: cover line n).
     void mark(int k, int line) {
-        const int field = kFishMarkField[k];
-        Marked& m = marked_[k];
-        if (m.all) {
-            for (Cell& c : t_.rec) c.b[field] = 0;
-        } else {
-            for (int j = 0; j < m.count; ++j) m.cells[j]->b[field] = 0;
-        }
-        m = Marked{false, 0, {}};
-        for (int id : unitCells(cc1_, line)) {
-            Cell& c = t_.byId(id);
-            if (c.a[d_] != 0) continue;
-            c.b[field] = 1;
-            m.cells[m.count++] = &c;
-            cover_.cover(c.unit(5 - cc1_)).a[line] = 1;
+        int covers = 0;
+        for (int n = 1; n <= 9; ++n)
+            if (at(cc1_, line, n).a[d_] == 0) covers |= 1 << n;
+        LevelMarks& m = marks_[k];
+        m.cc1 = cc1_;
+        m.line = line;
+        m.covers = covers;
+        m.pending = true;
+    }
+
+    // Base marks as the taken lines set them: a level marked since the table last showed
+    // it loses its old marks (on every cell after a sub-program ran) and gets the new ones.
+    void writeMarks() {
+        for (int k = 1; k <= levels_; ++k) {
+            LevelMarks& m = marks_[k];
+            if (!m.pending) continue;
+            const int field = kFishMarkField[k];
+            if (m.anywhere) {
+                for (Cell& c : t_.rec) c.b[field] = 0;
+            } else {
+                for (int j = 0; j < m.shownCount; ++j) m.shown[j]->b[field] = 0;
+            }
+            m.shownCount = 0;
+            for (int n = 1; n <= 9; ++n)
+                if (m.covers & (1 << n)) {
+                    Cell& c = at(m.cc1, m.line, n);
+                    c.b[field] = 1;
+                    m.shown[m.shownCount++] = &c;
+                }
+            m.pending = m.anywhere = false;
         }
     }
 
-    void leave(int line) {
-        for (FishCoverRecord& r : cover_.rec) r.a[line] = 0;
+    // Cover lines holding one base cell or more (seen1) and two or more (seen2) of the
+    // lines taken at levels 1..k.
+    void coverSets(int k, int& seen1, int& seen2) const {
+        seen1 = seen2 = 0;
+        for (int j = 1; j <= k; ++j) {
+            seen2 |= seen1 & marks_[j].covers;
+            seen1 |= marks_[j].covers;
+        }
     }
 
-    int sumCovers() {
-        int occupied = 0;
+    // Counts the base cells on each cover line for the lines taken at levels 1..k; returns
+    // the number of cover lines holding some.
+    int sumCovers(int k) {
+        int seen1, seen2;
+        coverSets(k, seen1, seen2);
+        lastCount_.levels = k;
+        for (int j = 1; j <= k; ++j) lastCount_.covers[j] = marks_[j].covers;
+        return __builtin_popcount(seen1);
+    }
+
+    // The cover records as the counts of this pass wrote them: b0 from the last count, the
+    // digit and the line number from the last full count.
+    void writeCoverCounts() {
+        int number = 0;
         for (FishCoverRecord& r : cover_.rec) {
-            r.b0 = 0;
-            for (int L = 1; L <= 9; ++L) r.b0 += r.a[L];
-            if (r.b0 > 0) ++occupied;
+            ++number;
+            if (lastCount_.levels) {
+                r.b0 = 0;
+                if (number <= 9)
+                    for (int j = 1; j <= lastCount_.levels; ++j) r.b0 += (lastCount_.covers[j] >> number) & 1;
+            }
+            if (lastCount_.fullDigit) {
+                r.c0 = lastCount_.fullDigit;
+                r.line(cc1_) = number;
+            }
         }
-        return occupied;
     }
 
     bool isCurrent(int line, int below) const {
@@ -181,34 +233,34 @@ private:
             if (k == lastLevel()) {
                 countAndDispatch();
             } else if (driver_ == 73) {
-                const int occupied = sumCovers();
+                const int occupied = sumCovers(k);
                 if (lowers_ && t_place_ == 4) t_place_ = 3;
                 if (occupied < 9 - t_place_) level(3);
             } else if (driver_ == 74) {
-                const int occupied = sumCovers();
+                const int occupied = sumCovers(k);
                 if ((k == 2 && occupied <= 4) || (k == 3 && occupied == 4)) level(k + 1);
             }
-            leave(L);
         }
     }
 
     void countAndDispatch() {
-        int cv4 = 0, cv5 = 0, cv6 = 0;
-        int number = 0;
-        for (FishCoverRecord& r : cover_.rec) {
-            ++number;
-            r.b0 = 0;
-            for (int L = 1; L <= 9; ++L) r.b0 += r.a[L];
-            r.c0 = d_;
-            r.line(cc1_) = number;
-            if (r.b0 > 1) ++cv4;
-            if (r.b0 == 1) ++cv5;
-            if (r.b0 > 0) ++cv6;
-        }
+        const int occupied = sumCovers(levels_);
+        lastCount_.fullDigit = d_;
+        int seen1, seen2;
+        coverSets(levels_, seen1, seen2);
+        const int cv4 = __builtin_popcount(seen2), cv5 = __builtin_popcount(seen1 & ~seen2),
+                  cv6 = occupied;
         if (!program_ || !dispatchFits(driver_, sub_, cv4, cv5, cv6)) return;
+        // The tables as the sub-program finds them.
+        writeMarks();
+        for (FishCoverRecord& r : cover_.rec) r.a.fill(0);
+        for (int j = 1; j <= levels_; ++j)
+            for (int n = 1; n <= 9; ++n)
+                if (marks_[j].covers & (1 << n)) cover_.cover(n).a[marks_[j].line] = 1;
+        writeCoverCounts();
         FishRun run{ctx_, t_, cover_, driver_, ctx_.附1, ctx_.附2, cc1_, d_, cv4, cv5, driver_ == 74 ? 0 : cv6,
                     sub_};
-        for (Marked& m : marked_) m.all = true;  // the sub-program may write any mark
+        for (LevelMarks& m : marks_) m.anywhere = true;  // the sub-program may write any mark
         program_(run);
     }
 
@@ -223,14 +275,26 @@ private:
     std::array<int, 10> places_{};
     std::array<int, 5> lines_{};
     std::array<std::array<bool, 10>, 5> taken_{};
-    // Where the base mark of each level may be set: on these cells only, or anywhere (at
-    // the start and after a sub-program ran).
-    struct Marked {
-        bool all = true;
-        int count = 0;
-        std::array<Cell*, 9> cells{};
+    // The line each level took and its base cells; the cells the table shows marked, and
+    // whether a mark may also stand elsewhere (at the start and after a sub-program ran).
+    struct LevelMarks {
+        int cc1 = 2;
+        int line = 0;
+        int covers = 0;
+        bool pending = false;
+        bool anywhere = true;
+        int shownCount = 0;
+        std::array<Cell*, 9> shown{};
     };
-    std::array<Marked, 5> marked_{};
+    std::array<LevelMarks, 5> marks_{};
+    // The last count of the cover records in this pass: how many levels and their covers
+    // (0: none yet), and the digit of the last full count (0: none yet).
+    struct LastCount {
+        int levels = 0;
+        std::array<int, 5> covers{};
+        int fullDigit = 0;
+    };
+    LastCount lastCount_;
 };
 
 }  // namespace
