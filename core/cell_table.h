@@ -62,6 +62,12 @@ public:
         }
         return n;
     }
+    // The same searches over the nine cells of one unit (kind 1 box, 2 row, 3 column): the
+    // first visible match in controlling order, and whether there is one.
+    template <class Pred>
+    Cell* firstInUnit(int kind, int number, Pred&& pred);
+    template <class Pred>
+    bool anyInUnit(int kind, int number, Pred&& pred);
     // Calls fn on every visible record in controlling order; the filter is re-tested at
     // every step, so changes made by fn are seen by the rest of the scan.
     template <class Fn>
@@ -134,3 +140,27 @@ inline bool sees(int idX, int idY) {
 inline bool sees(const Cell& x, const Cell& y) { return sees(x.a0, y.a0); }
 // The 20 peers of a cell, in row order.
 inline const std::array<int, 20>& peersOf(int id) { return kBoardGeometry.peers[id]; }
+
+template <class Pred>
+Cell* CellTable::firstInUnit(int kind, int number, Pred&& pred) {
+    Cell* best = nullptr;
+    int bestAt = 81;
+    for (int id : unitCells(kind, number)) {
+        Cell& c = byId(id);
+        const int at = positionOf(c);
+        if (at < bestAt && visible(c) && pred(c)) {
+            best = &c;
+            bestAt = at;
+        }
+    }
+    return best;
+}
+
+template <class Pred>
+bool CellTable::anyInUnit(int kind, int number, Pred&& pred) {
+    for (int id : unitCells(kind, number)) {
+        Cell& c = byId(id);
+        if (visible(c) && pred(c)) return true;
+    }
+    return false;
+}

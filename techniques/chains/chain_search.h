@@ -66,12 +66,7 @@ inline int otherDigit(const Cell& c, int d) {
 // First cell of a unit in the table's controlling order that matches pred.
 template <class Pred>
 Cell* firstInUnit(CellTable& t, int kind, int number, Pred&& pred) {
-    Cell* best = nullptr;
-    for (int id : unitCells(kind, number)) {
-        Cell& c = t.byId(id);
-        if (t.visible(c) && pred(c) && (!best || t.positionOf(c) < t.positionOf(*best))) best = &c;
-    }
-    return best;
+    return t.firstInUnit(kind, number, pred);
 }
 
 // Live places of d in the box, row and column of a cell, indexed by unit kind.

@@ -28,22 +28,20 @@ struct AddedBox {
 // lines (c5) into the cover table.
 inline std::optional<AddedBox> frankenBoxTest(FishRun& run, int B) {
     CellTable& t = run.t;
-    auto inB = [&](const Cell& c) { return c.c1 == B; };
-    if (t.first([&](const Cell& c) { return inB(c) && run.isBase(c); })) return std::nullopt;
-    const Cell* p = t.first([&](const Cell& c) { return inB(c) && c.g[1] > 0; });
+    if (t.anyInUnit(1, B, [&](const Cell& c) { return run.isBase(c); })) return std::nullopt;
+    const Cell* p = t.firstInUnit(1, B, [](const Cell& c) { return c.g[1] > 0; });
     if (!p) return std::nullopt;
     const int P = run.coverOf(*p);
-    const Cell* q = t.first([&](const Cell& c) { return inB(c) && c.g[1] > 0 && run.coverOf(c) != P; });
+    const Cell* q = t.firstInUnit(1, B, [&](const Cell& c) { return c.g[1] > 0 && run.coverOf(c) != P; });
     if (!q) return std::nullopt;
     const int Q = run.coverOf(*q);
-    if (t.first([&](const Cell& c) { return inB(c) && run.holds(c) && run.coverOf(c) != P && run.coverOf(c) != Q; }))
+    if (t.anyInUnit(1, B, [&](const Cell& c) { return run.holds(c) && run.coverOf(c) != P && run.coverOf(c) != Q; }))
         return std::nullopt;
-    const Cell* b = t.first([&](const Cell& c) { return run.isBase(c) && run.coverOf(c) == P; });
+    const Cell* b = t.firstInUnit(run.coverKind(), P, [&](const Cell& c) { return run.isBase(c); });
     if (!b) return std::nullopt;
     const int m = run.markOf(*b);
-    if (!t.first([&](const Cell& c) {
-            return run.isBase(c) && (run.coverOf(c) == P || run.coverOf(c) == Q) && run.markOf(c) != m;
-        }))
+    auto otherMark = [&](const Cell& c) { return run.isBase(c) && run.markOf(c) != m; };
+    if (!t.anyInUnit(run.coverKind(), P, otherMark) && !t.anyInUnit(run.coverKind(), Q, otherMark))
         return std::nullopt;
     int k = 0;
     for (FishCoverRecord& r : run.表15.rec) {

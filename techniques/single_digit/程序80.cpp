@@ -7,8 +7,12 @@ void 程序80(FishRun& run) {
     FishCoverTable& covers = run.表15;
     for (Cell& c : t.rec) c.g[1] = 0;
     frankenTags(run);
+    // b8 is cleared on every cell for each box; after the first clear only fins carry it.
+    for (Cell& c : t.rec) c.b[8] = 0;
+    std::vector<Cell*> fins;
     for (int B = 1; B <= 9; ++B) {
-        for (Cell& c : t.rec) c.b[8] = 0;
+        for (Cell* fin : fins) fin->b[8] = 0;
+        fins.clear();
         const std::optional<AddedBox> box = frankenBoxTest(run, B);
         if (!box) continue;
         std::vector<int> singles;  // single covers other than P and Q, in cover line order
@@ -23,7 +27,7 @@ void 程序80(FishRun& run) {
                 if (k != s1 && k != s2 && bandOf(k) == K && covers.cover(k).b0 > 1 && covers.cover(k).a[L]) return true;
             return false;
         };
-        std::vector<Cell*> fins{&run.at(L, s1)};
+        fins.push_back(&run.at(L, s1));
         if (singles.size() > 1) {
             const int s2 = singles[1];
             if (bandOf(s2) != K || run.singleBase(s2) != L || !multiInBand(s2)) continue;

@@ -52,17 +52,15 @@ void 程序82(FishRun& run) {
     });
     for (int B = 1; B <= 9; ++B) {
         auto inB = [&](const Cell& c) { return c.c1 == B; };
-        Cell* X = t.first([&](const Cell& c) { return inB(c) && run.isBase(c) && !c.g[2] && c.g[1] > 0; });
+        Cell* X = t.firstInUnit(1, B, [&](const Cell& c) { return run.isBase(c) && !c.g[2] && c.g[1] > 0; });
         if (!X || X->g[1] == run.markOf(*X)) continue;
         X->b[8] = 1;
         const int V = run.coverOf(*X);
-        if (t.first([&](const Cell& c) { return inB(c) && run.isBase(c) && !c.g[2] && &c != X; })) continue;
-        const Cell* w = t.first([&](const Cell& c) { return inB(c) && c.g[1] > 0 && run.coverOf(c) != V; });
+        if (t.anyInUnit(1, B, [&](const Cell& c) { return run.isBase(c) && !c.g[2] && &c != X; })) continue;
+        const Cell* w = t.firstInUnit(1, B, [&](const Cell& c) { return c.g[1] > 0 && run.coverOf(c) != V; });
         if (!w) continue;
         const int W = run.coverOf(*w);
-        if (t.first([&](const Cell& c) {
-                return inB(c) && run.holds(c) && run.coverOf(c) != V && run.coverOf(c) != W;
-            }))
+        if (t.anyInUnit(1, B, [&](const Cell& c) { return run.holds(c) && run.coverOf(c) != V && run.coverOf(c) != W; }))
             continue;
         const std::string causes = fishCauses(run);
         bool removed = false;

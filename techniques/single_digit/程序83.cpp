@@ -7,12 +7,26 @@ void 程序83(FishRun& run) {
     CellTable& t = run.t;
     FishCoverTable& covers = run.表15;
     const int d = run.d();
+    // b3 and b4 are cleared on every cell for each line M tried; after the first clear only
+    // M's places and the boxes X and Y carry them.
+    bool cleared = false;
+    std::vector<Cell*> places;
+    std::array<int, 2> boxes{};
     for (int M = 1; M <= 9; ++M) {
         const int total = 9 - run.ctx.ty2[M - 1].a[d];
         if (total < 2 || total > run.sx22) continue;
-        if (t.first([&](const Cell& c) { return run.coverOf(c) == M && run.isBase(c); })) continue;
-        for (Cell& c : t.rec) c.b[4] = c.b[3] = 0;
-        std::vector<Cell*> places;
+        if (t.anyInUnit(run.coverKind(), M, [&](const Cell& c) { return run.isBase(c); })) continue;
+        if (!cleared) {
+            for (Cell& c : t.rec) c.b[4] = c.b[3] = 0;
+            cleared = true;
+        } else {
+            for (Cell* c : places) c->b[4] = 0;
+            for (int B : boxes)
+                if (B)
+                    for (int id : unitCells(1, B)) t.byId(id).b[3] = 0;
+        }
+        places.clear();
+        boxes = {};
         for (Cell* c = t.first([&](const Cell& x) { return run.coverOf(x) == M && run.holds(x); }); c;
              c = t.next(c, [&](const Cell& x) { return run.coverOf(x) == M && run.holds(x); })) {
             c->b[4] = 1;
@@ -30,15 +44,16 @@ void 程序83(FishRun& run) {
         int Z = 0;
         for (int base : {1, 4, 7})
             if (const int b = fishBoxAt(run, base, M); b != X && b != Y) Z = b;
-        auto baseIn = [&](int B) { return t.first([&](const Cell& c) { return c.c1 == B && run.isBase(c); }); };
+        auto baseIn = [&](int B) { return t.firstInUnit(1, B, [&](const Cell& c) { return run.isBase(c); }); };
         if (!baseIn(X) || !baseIn(Y) || baseIn(Z)) continue;
-        for (Cell& c : t.rec)
-            if (c.c1 == X || c.c1 == Y) c.b[3] = 1;
+        boxes = {X, Y};
+        for (int B : boxes)
+            for (int id : unitCells(1, B)) t.byId(id).b[3] = 1;
         const int T1 = run.coverOf(*baseIn(Y));
         int T2 = 0;
         for (int k = 3 * bandOf(M) - 2; k <= 3 * bandOf(M); ++k)
             if (k != M && k != T1) T2 = k;
-        if (!t.first([&](const Cell& c) { return run.coverOf(c) == T2 && run.isBase(c) && c.b[3] == 1; })) continue;
+        if (!t.anyInUnit(run.coverKind(), T2, [&](const Cell& c) { return run.isBase(c) && c.b[3] == 1; })) continue;
         bool strayFin = false;
         for (int k = 1; k <= 9; ++k) strayFin |= covers.cover(k).b0 == 1 && k != T1 && k != T2;
         if (strayFin) continue;

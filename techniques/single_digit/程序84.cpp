@@ -10,27 +10,42 @@ void 程序84(FishRun& run) {
     CellTable& t = run.t;
     FishCoverTable& covers = run.表15;
     const int d = run.d();
+    // b2..b4 are cleared on every cell for each line M tried; after the first clear only
+    // the cells written since carry them.
+    bool cleared = false;
+    std::vector<Cell*> written;
+    auto mark = [&](Cell& c, int k) {
+        c.b[k] = 1;
+        written.push_back(&c);
+    };
     for (int M = 1; M <= 9; ++M) {
         const int total = 9 - run.ctx.ty2[M - 1].a[d];
         if (total < 3 || total > run.sx22 + 1) continue;
-        for (Cell& c : t.rec) c.b[4] = c.b[3] = c.b[2] = 0;
-        if (t.first([&](const Cell& c) { return run.coverOf(c) == M && run.isBase(c); })) continue;
-        t.scan([&](Cell& c) {
-            if (run.coverOf(c) == M && run.holds(c)) c.b[4] = 1;
-        });
+        if (!cleared) {
+            for (Cell& c : t.rec) c.b[4] = c.b[3] = c.b[2] = 0;
+            cleared = true;
+        } else {
+            for (Cell* c : written) c->b[4] = c->b[3] = c->b[2] = 0;
+        }
+        written.clear();
+        if (t.anyInUnit(run.coverKind(), M, [&](const Cell& c) { return run.isBase(c); })) continue;
+        for (int id : unitCells(run.coverKind(), M))
+            if (Cell& c = t.byId(id); t.visible(c) && run.holds(c)) mark(c, 4);
 
         int baseBoxes = 0, loneBoxes = 0, T1 = 0;
         std::array<int, 2> baseBox{};
         Cell* lone = nullptr;
         auto examine = [&](int base) {
             const int B = fishBoxAt(run, base, M);
-            auto placeOfM = [&](const Cell& c) { return c.c1 == B && run.coverOf(c) == M && run.holds(c); };
-            Cell* first = t.first(placeOfM);
-            if (first) first->b[2] = 1;
-            const int places = t.count(placeOfM);
-            const Cell* baseCell = t.first([&](const Cell& c) { return c.c1 == B && run.isBase(c); });
+            auto placeOfM = [&](const Cell& c) { return run.coverOf(c) == M && run.holds(c); };
+            Cell* first = t.firstInUnit(1, B, placeOfM);
+            if (first) mark(*first, 2);
+            int places = 0;
+            for (int id : unitCells(1, B))
+                if (const Cell& c = t.byId(id); t.visible(c) && placeOfM(c)) ++places;
+            const Cell* baseCell = t.firstInUnit(1, B, [&](const Cell& c) { return run.isBase(c); });
             if (places > 0 && baseCell) {
-                for (int id : unitCells(1, B)) t.byId(id).b[3] = 1;
+                for (int id : unitCells(1, B)) mark(t.byId(id), 3);
                 T1 = run.coverOf(*baseCell);
                 baseBox[baseBoxes++] = B;
                 return true;
@@ -50,7 +65,7 @@ void 程序84(FishRun& run) {
         int T2 = 0;
         for (int k = 3 * bandOf(M) - 2; k <= 3 * bandOf(M); ++k)
             if (k != M && k != T1) T2 = k;
-        if (!t.first([&](const Cell& c) { return run.coverOf(c) == T2 && run.isBase(c) && c.b[3] == 1; })) continue;
+        if (!t.anyInUnit(run.coverKind(), T2, [&](const Cell& c) { return run.isBase(c) && c.b[3] == 1; })) continue;
         int k = 0;
         for (FishCoverRecord& r : covers.rec) {
             r.c4 = bandOf(++k);
@@ -78,9 +93,9 @@ void 程序84(FishRun& run) {
                     multi |= line != s1 && line != s2 && bandOf(line) == K && covers.cover(line).b0 > 1 &&
                              covers.cover(line).a[L];
                 if (!multi) continue;
-                run.at(L, s2).b[4] = 1;
+                mark(run.at(L, s2), 4);
             } else {
-                run.at(L, s1).b[4] = 1;
+                mark(run.at(L, s1), 4);
             }
             region.push_back(&run.at(R, s2));
         }

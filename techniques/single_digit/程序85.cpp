@@ -49,10 +49,9 @@ void 程序85(FishRun& run) {
     Cell* target = nullptr;
     int targets = 0;
     for (int B = 1; B <= 9; ++B) {
-        auto inB = [&](const Cell& c) { return c.c1 == B; };
         if (weight[B] != 3) continue;
-        if (!t.first([&](const Cell& c) { return inB(c) && run.isBase(c) && c.g[1] == 0; })) continue;
-        if (Cell* y = t.first([&](const Cell& c) { return inB(c) && !run.isBase(c) && c.g[1] > 1; })) {
+        if (!t.anyInUnit(1, B, [&](const Cell& c) { return run.isBase(c) && c.g[1] == 0; })) continue;
+        if (Cell* y = t.firstInUnit(1, B, [&](const Cell& c) { return !run.isBase(c) && c.g[1] > 1; })) {
             y->b[2] = 1;
             lastChosen = y;
             for (int id : unitCells(run.coverKind(), run.coverOf(*y))) {
@@ -60,12 +59,12 @@ void 程序85(FishRun& run) {
                 if (run.isBase(z) && weight[z.c1] < 3) z.g[1] = 1;
             }
         }
-        if (!t.first([&](const Cell& c) { return inB(c) && run.holds(c) && !run.isBase(c) && c.g[1] == 0; }))
+        if (!t.anyInUnit(1, B, [&](const Cell& c) { return run.holds(c) && !run.isBase(c) && c.g[1] == 0; }))
             for (int id : unitCells(1, B)) {
                 Cell& z = t.byId(id);
                 if (run.isBase(z) && z.g[1] == 0) z.g[1] = 1;
             }
-        if (Cell* z = t.first([&](const Cell& c) { return inB(c) && c.g[1] > 0 && c.g[2] == 2; })) {
+        if (Cell* z = t.firstInUnit(1, B, [](const Cell& c) { return c.g[1] > 0 && c.g[2] == 2; })) {
             const int tag = z->g[1];
             if (tag >= 5 && tag <= 7 && run.markOf(*z) != tag) {
                 z->b[8] = 1;
