@@ -62,6 +62,10 @@ public:
         }
         return n;
     }
+    // The first search over the records of the cell ids `ids` only (for a pred no other
+    // record can meet): the first visible match in controlling order.
+    template <class Ids, class Pred>
+    Cell* firstAmong(const Ids& ids, Pred&& pred);
     // The same searches over the nine cells of one unit (kind 1 box, 2 row, 3 column): the
     // first visible match in controlling order, and whether there is one.
     template <class Pred>
@@ -141,11 +145,11 @@ inline bool sees(const Cell& x, const Cell& y) { return sees(x.a0, y.a0); }
 // The 20 peers of a cell, in row order.
 inline const std::array<int, 20>& peersOf(int id) { return kBoardGeometry.peers[id]; }
 
-template <class Pred>
-Cell* CellTable::firstInUnit(int kind, int number, Pred&& pred) {
+template <class Ids, class Pred>
+Cell* CellTable::firstAmong(const Ids& ids, Pred&& pred) {
     Cell* best = nullptr;
     int bestAt = 81;
-    for (int id : unitCells(kind, number)) {
+    for (int id : ids) {
         Cell& c = byId(id);
         const int at = positionOf(c);
         if (at < bestAt && visible(c) && pred(c)) {
@@ -154,6 +158,11 @@ Cell* CellTable::firstInUnit(int kind, int number, Pred&& pred) {
         }
     }
     return best;
+}
+
+template <class Pred>
+Cell* CellTable::firstInUnit(int kind, int number, Pred&& pred) {
+    return firstAmong(unitCells(kind, number), pred);
 }
 
 template <class Pred>

@@ -4,6 +4,7 @@
 // orientations of a pair, the X-Chain level marks, and the digit switch step (leave a
 // cell on another digit along that digit's conjugate link).
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -29,21 +30,43 @@ inline void clearMark(CellTable& t, Mark m) {
 
 // A mark cleared at the top of every try of a loop. A try that ends before it writes
 // anything leaves the mark clear, so the next try's clear is skipped; call writing() once
-// a try goes on to write (or to run code that may).
+// a try goes on to write (or to run code that may). A try that sets the mark only through
+// set(), while nothing else writes it, is undone on the cells it set. The first clear is
+// on every cell.
 class TryMark {
 public:
     TryMark(CellTable& t, Mark m) : t_(t), m_(m) {}
     void clear() {
         if (clear_) return;
-        clearMark(t_, m_);
+        if (anywhere_) {
+            clearMark(t_, m_);
+        } else {
+            for (int k = 0; k < count_; ++k) m_.of(t_.rec[set_[k]]) = 0;
+        }
         clear_ = true;
+        anywhere_ = false;
+        count_ = 0;
     }
-    void writing() { clear_ = false; }
+    void writing() {
+        clear_ = false;
+        anywhere_ = true;
+    }
+    void set(Cell& c) {
+        m_.of(c) = 1;
+        clear_ = false;
+        if (count_ < static_cast<int>(set_.size()))
+            set_[count_++] = static_cast<unsigned char>(&c - t_.rec.data());
+        else
+            anywhere_ = true;
+    }
 
 private:
     CellTable& t_;
     Mark m_;
     bool clear_ = false;
+    bool anywhere_ = true;
+    int count_ = 0;
+    std::array<unsigned char, 4> set_{};  // record indexes
 };
 inline bool anyMark(const Cell& c, std::initializer_list<Mark> marks) {
     for (Mark m : marks)
@@ -146,6 +169,7 @@ inline bool xChainBarred(const Cell& c, int L) {
 // held x twice, P still holds x and is not excluded. P gets `mark` (cleared on all cells
 // before each kind) and the label x, E the label e + x, af[slot] := x, and P joins the
 // chain string while onPartner(P, x) runs. Returns true as soon as onPartner does.
+// Only the step itself writes `mark` (onPartner does not).
 template <class Excluded, class OnPartner>
 bool switchStep(CellTable& t, ChainVars& v, std::string& chain, Cell& E, int e, Mark mark, int slot,
                 Excluded&& excluded, OnPartner&& onPartner) {
@@ -159,8 +183,7 @@ bool switchStep(CellTable& t, ChainVars& v, std::string& chain, Cell& E, int e, 
             Cell* p = firstInUnit(t, kind, E.unit(kind),
                                   [&](const Cell& c) { return &c != &E && c.has(x) && !excluded(c); });
             if (!p) continue;
-            tries.writing();
-            mark.of(*p) = 1;
+            tries.set(*p);
             p->c6 = digits(x);
             E.c6 = digits(e, x);
             v.af[slot] = x;

@@ -30,8 +30,7 @@ inline bool markedB(const Cell& c, int from, int to) {
 template <class Excluded>
 Cell* pairLink(CellTable& t, const Cell& from, int kind, int d, Excluded excluded) {
     if (placesOf(t, kind, from.unit(kind), d) != 2) return nullptr;
-    const int unit = from.unit(kind);
-    return t.first([&](const Cell& c) { return c.unit(kind) == unit && c.has(d) && !excluded(c); });
+    return t.firstInUnit(kind, from.unit(kind), [&](const Cell& c) { return c.has(d) && !excluded(c); });
 }
 
 // The first two cells, in the controlling order, that match pred; fewer when there are
@@ -43,6 +42,16 @@ std::vector<Cell*> firstTwo(CellTable& t, Pred pred) {
     return out;
 }
 
+// The same among the cells of one unit.
+template <class Pred>
+std::vector<Cell*> firstTwoInUnit(CellTable& t, int kind, int number, Pred pred) {
+    Cell* first = t.firstInUnit(kind, number, pred);
+    if (!first) return {};
+    Cell* second = t.firstInUnit(kind, number, [&](const Cell& c) { return &c != first && pred(c); });
+    if (!second) return {first};
+    return {first, second};
+}
+
 // Corner link along the line of `kind` through q, on d: the line holds d in exactly three
 // cells; of the first two others that hold d and are not excluded exactly one lies in q's
 // box (the companion), the other is the next node. Returns {node, companion} or nulls.
@@ -51,7 +60,7 @@ std::pair<Cell*, Cell*> cornerLink(CellTable& t, const Cell& q, int kind, int d,
     if (placesOf(t, kind, q.unit(kind), d) != 3) return {nullptr, nullptr};
     const int line = q.unit(kind);
     std::vector<Cell*> two =
-        firstTwo(t, [&](const Cell& c) { return &c != &q && c.unit(kind) == line && c.has(d) && !excluded(c); });
+        firstTwoInUnit(t, kind, line, [&](const Cell& c) { return &c != &q && c.has(d) && !excluded(c); });
     if (two.size() < 2) return {nullptr, nullptr};
     const bool in0 = two[0]->c1 == q.c1, in1 = two[1]->c1 == q.c1;
     if (in0 == in1) return {nullptr, nullptr};
@@ -79,7 +88,7 @@ inline void clearLabels(CellTable& t) {
 
 // The two places of x in line `line` of kind, in the controlling order.
 inline std::vector<Cell*> linePair(CellTable& t, int kind, int line, int x) {
-    return firstTwo(t, [&](const Cell& c) { return c.unit(kind) == line && c.has(x); });
+    return firstTwoInUnit(t, kind, line, [&](const Cell& c) { return c.has(x); });
 }
 
 // The conjugate-pair starts: for the rows, then the columns, the table is opened afresh,

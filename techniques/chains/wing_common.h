@@ -21,6 +21,27 @@ void eachUnmarked(CellTable& t, Mark mark, Pred pred, Fn fn) {
     }
 }
 
+// eachUnmarked for a pred that only the cells `ids` can meet (a condition of seeing a cell
+// or of lying in a unit): the same cells in the same order, from fewer tests.
+template <class Ids, class Mark, class Pred, class Fn>
+void eachUnmarkedIn(CellTable& t, const Ids& ids, Mark mark, Pred pred, Fn fn) {
+    for (;;) {
+        Cell* best = nullptr;
+        int bestAt = 81;
+        for (int id : ids) {
+            Cell& x = t.byId(id);
+            const int at = t.positionOf(x);
+            if (at < bestAt && t.visible(x) && mark(x) == 0 && pred(x)) {
+                best = &x;
+                bestAt = at;
+            }
+        }
+        if (!best) return;
+        mark(*best) = 1;
+        if (!fn(*best)) return;
+    }
+}
+
 inline auto markB(int k) {
     return [k](Cell& c) -> int& { return c.b[k]; };
 }

@@ -9,16 +9,16 @@ void 程序021(RunContext& ctx) {
     linegroup::eachGroup(ctx, [&](const linegroup::Group& g) {
         const Cell& l = *g.l;
         wing::clearMark(t, 6);
-        wing::eachUnmarked(
-            t, wing::markB(6),
-            [&](const Cell& c) { return c.b[0] == 7 && c.has(g.x) && sees(c, l) && c.b[7] == 0; },
+        wing::eachUnmarkedIn(
+            t, peersOf(l.a0), wing::markB(6),
+            [&](const Cell& c) { return c.b[0] == 7 && c.has(g.x) && c.b[7] == 0; },
             [&](Cell& b) {
                 const int y = wing::otherDigit(b, g.x);
                 const std::string withB = g.start + idText(b.a0);
                 wing::clearMark(t, 5);
-                wing::eachUnmarked(
-                    t, wing::markB(5),
-                    [&](const Cell& c) { return c.has(y) && sees(c, b) && c.b[7] == 0 && c.b[6] == 0; },
+                wing::eachUnmarkedIn(
+                    t, peersOf(b.a0), wing::markB(5),
+                    [&](const Cell& c) { return c.has(y) && c.b[7] == 0 && c.b[6] == 0; },
                     [&](Cell& w) {
                         const std::string chain = withB + idText(w.a0);
                         int places[4];

@@ -14,7 +14,7 @@ struct XChain {
     std::string chain;
 
     bool level(int L, const Cell& end) {
-        while (Cell* w = t.first([&](const Cell& c) { return c.has(d) && sees(c, end) && !xChainBarred(c, L); })) {
+        while (Cell* w = t.firstAmong(peersOf(end.a0), [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); })) {
             kXTried[L].of(*w) = 1;
             const size_t len = chain.size();
             chain += idText(w->a0);
@@ -26,8 +26,7 @@ struct XChain {
                 Cell* p = firstInUnit(t, kind, w->unit(kind),
                                       [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); });
                 if (!p) continue;
-                tries.writing();
-                kXPartner[L].of(*p) = 1;
+                tries.set(*p);
                 const size_t withW = chain.size();
                 chain += idText(p->a0);
                 v.beginEnd(*p, d, chain);

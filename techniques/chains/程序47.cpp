@@ -36,7 +36,7 @@ struct WWingChain {
     // One orientation: leave the head H on y.
     bool orientation(Cell& h, int y) {
         clearMark(t, B(6));
-        while (Cell* w = t.first([&](const Cell& c) { return c.has(y) && sees(c, h) && !c.b[7] && !c.b[6]; })) {
+        while (Cell* w = t.firstAmong(peersOf(h.a0), [&](const Cell& c) { return c.has(y) && !c.b[7] && !c.b[6]; })) {
             w->b[6] = 1;
             w->c6 = digits(y);
             chain = idText(h.a0) + idText(w->a0);
@@ -49,8 +49,7 @@ struct WWingChain {
                     return c.has(y) && &c != w && !c.b[7] && !c.b[6];
                 });
                 if (!x) continue;
-                tries.writing();
-                x->b[5] = 1;
+                tries.set(*x);
                 x->c6 = digits(y);
                 w->c6 = digits(y, y);
                 chain = idText(h.a0) + idText(w->a0) + idText(x->a0);

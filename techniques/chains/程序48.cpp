@@ -34,8 +34,8 @@ struct SplitWing {
 
     bool orientation(Cell& second, int d1) {
         clearMark(t, B(6));
-        while (Cell* b = t.first([&](const Cell& c) {
-                   return c.b[0] == 7 && c.has(d1) && sees(c, second) && !c.b[7] && !c.b[6];
+        while (Cell* b = t.firstAmong(peersOf(second.a0), [&](const Cell& c) {
+                   return c.b[0] == 7 && c.has(d1) && !c.b[7] && !c.b[6];
                })) {
             const int d2 = otherDigit(*b, d1);
             v.af[2] = d2;
@@ -43,7 +43,7 @@ struct SplitWing {
             b->c6 = digits(d1, d2);
             const std::string upToB = chain.substr(0, 4) + idText(b->a0);
             clearMark(t, B(5));
-            while (Cell* w = t.first([&](const Cell& c) { return c.has(d2) && sees(c, *b) && !excludedW(c); })) {
+            while (Cell* w = t.firstAmong(peersOf(b->a0), [&](const Cell& c) { return c.has(d2) && !excludedW(c); })) {
                 w->b[5] = 1;
                 w->c6 = digits(d2);
                 const UnitCounts counts(t, *w, d2);
@@ -54,8 +54,7 @@ struct SplitWing {
                     Cell* s = firstInUnit(t, kind, w->unit(kind),
                                           [&](const Cell& c) { return c.has(d2) && !excludedW(c); });
                     if (!s) continue;
-                    tries.writing();
-                    s->b[4] = 1;
+                    tries.set(*s);
                     s->c6 = digits(d2);
                     chain = upToB + idText(w->a0) + idText(s->a0);
                     if (judge(*s, d2)) return true;

@@ -33,9 +33,8 @@ struct LocalWing {
     bool orientation(Cell& second, int d1) {
         const std::string pair = chain;
         clearMark(t, B(6));
-        while (Cell* x1 = t.first([&](const Cell& c) {
-                   return c.has(d1) && sees(c, second) && !c.b[7] && !c.b[6];
-               })) {
+        while (Cell* x1 = t.firstAmong(peersOf(second.a0),
+                                       [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; })) {
             x1->b[6] = 1;
             x1->c6 = digits(d1);
             const UnitCounts counts(t, *x1, d1);
@@ -46,8 +45,7 @@ struct LocalWing {
                 Cell* y1 = firstInUnit(t, kind, x1->unit(kind),
                                        [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; });
                 if (!y1) continue;
-                tries.writing();
-                y1->b[5] = 1;
+                tries.set(*y1);
                 y1->c6 = digits(d1);
                 chain = pair + idText(x1->a0) + idText(y1->a0);
                 if (fromY1(*y1, d1)) return true;

@@ -30,8 +30,8 @@ struct Search {
         partner = &p;
         const std::string chain = grouped::startPair(v, s, p, x);
         wing::clearMark(t, 6);
-        wing::eachUnmarked(
-            t, wing::markB(6), [&](const Cell& c) { return c.has(x) && sees(c, p) && c.b[7] == 0; },
+        wing::eachUnmarkedIn(
+            t, peersOf(p.a0), wing::markB(6), [&](const Cell& c) { return c.has(x) && c.b[7] == 0; },
             [&](Cell& n3) {
                 node3 = &n3;
                 n3.c6 = digitText(x);
@@ -65,8 +65,8 @@ struct Search {
                     if (Cell* c = grouped::pairLink(t, n4, link, y, excluded)) node5 = {c};
                 } else {
                     if (placesOf(t, 1, n4.c1, y) != 3) continue;
-                    std::vector<Cell*> g = grouped::firstTwo(
-                        t, [&](const Cell& c) { return c.c1 == n4.c1 && c.has(y) && !excluded(c); });
+                    std::vector<Cell*> g =
+                        grouped::firstTwoInUnit(t, 1, n4.c1, [&](const Cell& c) { return c.has(y) && !excluded(c); });
                     if (g.size() < 2) continue;
                     if (g[0]->c2 == g[1]->c2 && (g[0]->c3 == n4.c3 || g[1]->c3 == n4.c3))
                         groupKind = 2;
@@ -97,31 +97,30 @@ struct Search {
 
     void fromNode5(const std::vector<Cell*>& node5, int groupKind, int y, const std::string& chain) {
         const Cell& lead = *node5[0];
-        auto inReach = [&](const Cell& c) {
-            if (groupKind == 0) return sees(c, lead);
-            return c.unit(groupKind) == lead.unit(groupKind);
-        };
         wing::clearMark(t, 3);
-        wing::eachUnmarked(
-            t, wing::markB(3),
-            [&](const Cell& c) {
-                return c.has(y) && c.b[0] == 7 && !(c.b[7] || c.b[6] || c.b[5] || c.b[4]) && inReach(c);
-            },
-            [&](Cell& n6) {
-                const int z = wing::otherDigit(n6, y);
-                n6.c6 = digitText(y) + digitText(z);
-                const std::string chain6 = chain + idText(n6.a0);
-                if (end(n6, z, chain6)) return false;
-                fromNode6(n6, z, chain6);
-                return !stopped;
-            });
+        auto fits = [&](const Cell& c) {
+            return c.has(y) && c.b[0] == 7 && !(c.b[7] || c.b[6] || c.b[5] || c.b[4]);
+        };
+        auto onNode6 = [&](Cell& n6) {
+            const int z = wing::otherDigit(n6, y);
+            n6.c6 = digitText(y) + digitText(z);
+            const std::string chain6 = chain + idText(n6.a0);
+            if (end(n6, z, chain6)) return false;
+            fromNode6(n6, z, chain6);
+            return !stopped;
+        };
+        // In reach: the cells that see the lead, or those of the group's line.
+        if (groupKind == 0)
+            wing::eachUnmarkedIn(t, peersOf(lead.a0), wing::markB(3), fits, onNode6);
+        else
+            wing::eachUnmarkedIn(t, unitCells(groupKind, lead.unit(groupKind)), wing::markB(3), fits, onNode6);
     }
 
     void fromNode6(Cell& n6, int z, const std::string& chain) {
         wing::clearMark(t, 2);
-        wing::eachUnmarked(
-            t, wing::markB(2),
-            [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !markedB(c, 2, 7) && sees(c, n6); },
+        wing::eachUnmarkedIn(
+            t, peersOf(n6.a0), wing::markB(2),
+            [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !markedB(c, 2, 7); },
             [&](Cell& n7) {
                 const int w = wing::otherDigit(n7, z);
                 n7.c6 = digitText(z) + digitText(w);
@@ -134,8 +133,8 @@ struct Search {
 
     void fromNode7(Cell& n7, int w, const std::string& chain) {
         for (Cell& c : t.rec) c.g[1] = 0;
-        wing::eachUnmarked(
-            t, wing::markG(1), [&](const Cell& c) { return c.has(w) && !markedB(c, 2, 7) && sees(c, n7); },
+        wing::eachUnmarkedIn(
+            t, peersOf(n7.a0), wing::markG(1), [&](const Cell& c) { return c.has(w) && !markedB(c, 2, 7); },
             [&](Cell& n8) {
                 n8.c6 = digitText(w);
                 fromNode8(n8, n7, w, chain + idText(n8.a0));
@@ -160,7 +159,7 @@ struct Search {
             } else {
                 if (placesOf(t, 1, n8.c1, w) != 3 || n8.c3 != n7.c3) continue;
                 std::vector<Cell*> two =
-                    grouped::firstTwo(t, [&](const Cell& c) { return c.c1 == n8.c1 && c.has(w) && !excluded(c); });
+                    grouped::firstTwoInUnit(t, 1, n8.c1, [&](const Cell& c) { return c.has(w) && !excluded(c); });
                 if (two.size() < 2) continue;
                 for (int k = 0; k < 2; ++k) {
                     Cell* other = two[1 - k];

@@ -37,8 +37,8 @@ struct Search {
                 } else {
                     const int kind = link == 4 ? 2 : 3;
                     if (placesOf(t, kind, p.unit(kind), y) != 3) continue;
-                    std::vector<Cell*> g = grouped::firstTwo(
-                        t, [&](const Cell& c) { return c.unit(kind) == p.unit(kind) && c.has(y) && !excluded(c); });
+                    std::vector<Cell*> g = grouped::firstTwoInUnit(
+                        t, kind, p.unit(kind), [&](const Cell& c) { return c.has(y) && !excluded(c); });
                     if (g.size() < 2 || g[0]->c1 != g[1]->c1 || g[0]->c1 == p.c1) continue;
                     node3 = g;
                 }
@@ -59,16 +59,16 @@ struct Search {
         const Cell& lead = *node3[0];
         const bool group = node3.size() > 1;
         wing::clearMark(t, 5);
-        wing::eachUnmarked(
-            t, wing::markB(5),
-            [&](const Cell& c) {
-                return c.has(y) && !c.b[7] && !c.b[6] && (group ? c.c1 == lead.c1 : sees(c, lead));
-            },
-            [&](Cell& n4) {
-                n4.c6 = digitText(y);
-                fromNode4(lead, n4, y, chain + idText(n4.a0));
-                return !stopped;
-            });
+        auto fits = [&](const Cell& c) { return c.has(y) && !c.b[7] && !c.b[6]; };
+        auto onNode4 = [&](Cell& n4) {
+            n4.c6 = digitText(y);
+            fromNode4(lead, n4, y, chain + idText(n4.a0));
+            return !stopped;
+        };
+        if (group)
+            wing::eachUnmarkedIn(t, unitCells(1, lead.c1), wing::markB(5), fits, onNode4);
+        else
+            wing::eachUnmarkedIn(t, peersOf(lead.a0), wing::markB(5), fits, onNode4);
     }
 
     void fromNode4(const Cell& lead3, Cell& n4, int y, const std::string& chain) {

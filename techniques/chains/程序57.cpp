@@ -26,8 +26,8 @@ struct Search {
         partner = &p;
         const std::string chain = grouped::startPair(v, s, p, x);
         wing::clearMark(t, 6);
-        wing::eachUnmarked(
-            t, wing::markB(6), [&](const Cell& c) { return c.b[0] == 7 && c.has(x) && !c.b[7] && sees(c, p); },
+        wing::eachUnmarkedIn(
+            t, peersOf(p.a0), wing::markB(6), [&](const Cell& c) { return c.b[0] == 7 && c.has(x) && !c.b[7]; },
             [&](Cell& n3) {
                 const int y = wing::otherDigit(n3, x);
                 n3.c6 = digitText(x) + digitText(y);
@@ -38,8 +38,8 @@ struct Search {
 
     void fromNode3(Cell& n3, int y, const std::string& chain) {
         wing::clearMark(t, 5);
-        wing::eachUnmarked(
-            t, wing::markB(5), [&](const Cell& c) { return c.has(y) && !markedB(c, 6, 7) && sees(c, n3); },
+        wing::eachUnmarkedIn(
+            t, peersOf(n3.a0), wing::markB(5), [&](const Cell& c) { return c.has(y) && !markedB(c, 6, 7); },
             [&](Cell& n4) {
                 n4.c6 = digitText(y);
                 fromNode4(n3, n4, y, chain + idText(n4.a0));
@@ -77,8 +77,8 @@ struct Search {
 
     void fromNode5(Cell& n5, int y, const std::string& chain) {
         wing::clearMark(t, 3);
-        wing::eachUnmarked(
-            t, wing::markB(3), [&](const Cell& c) { return c.has(y) && !markedB(c, 4, 7) && sees(c, n5); },
+        wing::eachUnmarkedIn(
+            t, peersOf(n5.a0), wing::markB(3), [&](const Cell& c) { return c.has(y) && !markedB(c, 4, 7); },
             [&](Cell& n6) {
                 n6.c6 = digitText(y);
                 const std::string chain6 = chain + idText(n6.a0);

@@ -39,8 +39,12 @@ struct GroupedXChain {
     }
 
     void level(int L, const ChainEnd& end) {
-        auto reaches = [&](const Cell& c) { return end.groupBox ? c.c1 == end.groupBox : sees(c, *end.cell); };
-        while (Cell* w = t.first([&](const Cell& c) { return c.has(d) && reaches(c) && !xChainBarred(c, L); })) {
+        // The cells in reach: the group's box, or the cells that see the end cell.
+        auto nextW = [&] {
+            auto fits = [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); };
+            return end.groupBox ? t.firstInUnit(1, end.groupBox, fits) : t.firstAmong(peersOf(end.cell->a0), fits);
+        };
+        while (Cell* w = nextW()) {
             kXTried[L].of(*w) = 1;
             const size_t len = chain.size();
             chain += idText(w->a0);
@@ -52,8 +56,7 @@ struct GroupedXChain {
                 if (counts[kind] == 2) {
                     Cell* p = firstInUnit(t, kind, w->unit(kind), free);
                     if (!p) continue;
-                    tries.writing();
-                    kXPartner[L].of(*p) = 1;
+                    tries.set(*p);
                     chain += idText(p->a0);
                     judge(*p, p->a0, p->c1 == v.cv11 || p->c2 == v.cv12 || p->c3 == v.cv13);
                     next(L, ChainEnd{p, 0});
@@ -69,8 +72,8 @@ struct GroupedXChain {
                         single = f1->c1 == w->c1 ? f2 : f1;
                     else if (!oneBox)
                         continue;
-                    tries.writing();
-                    kXPartner[L].of(*f1) = kXPartner[L].of(*f2) = 1;
+                    tries.set(*f1);
+                    tries.set(*f2);
                     chain += idText(f1->a0) + idText(f2->a0);
                     for (int id : unitCells(kind, w->unit(kind)))
                         if (t.byId(id).has(d)) t.byId(id).c6 = digits(d);
