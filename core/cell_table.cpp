@@ -57,6 +57,18 @@ CellTable::CellTable() {
     setOrder(Order::Record);
 }
 
+int CellTable::unitInOrder(int kind, int number, std::array<Cell*, 9>& out) {
+    int n = 0;
+    for (int id : unitCells(kind, number)) {
+        Cell& c = byId(id);
+        if (!visible(c)) continue;
+        int k = n++;
+        for (; k > 0 && positionOf(*out[k - 1]) > positionOf(c); --k) out[k] = out[k - 1];
+        out[k] = &c;
+    }
+    return n;
+}
+
 void CellTable::openAfresh() {
     filter_ = nullptr;
     // Record order is the same sequence whenever it is set.

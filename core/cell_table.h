@@ -72,6 +72,8 @@ public:
     Cell* firstInUnit(int kind, int number, Pred&& pred);
     template <class Pred>
     bool anyInUnit(int kind, int number, Pred&& pred);
+    // The visible records of one unit in controlling order; returns how many.
+    int unitInOrder(int kind, int number, std::array<Cell*, 9>& out);
     // Calls fn on every visible record in controlling order; the filter is re-tested at
     // every step, so changes made by fn are seen by the rest of the scan.
     template <class Fn>

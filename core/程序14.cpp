@@ -18,20 +18,26 @@ const char* title(int kind, int targetKind, int size) {
 void 程序14(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ctx.vc40 = 1;
+    // b7 is cleared on every cell before each try; only the places of a try set it, so after
+    // the first clear the places of the try before are cleared.
+    std::vector<Cell*> places;
     for (int kind = 1; kind <= 3; ++kind) {
         t.openAfresh();
         for (Cell& c : t.rec) c.b[7] = 0;
+        places.clear();
         const std::vector<Cell> totals = unitTotals(t, kind);  // stale for the rest of the kind
         for (int size = 2; size <= 3; ++size)
             for (int u = 1; u <= 9; ++u)
                 for (int d = 1; d <= 9; ++d) {
                     if (totals[u - 1].a[d] != 9 - size) continue;
-                    for (Cell& c : t.rec) c.b[7] = 0;
-                    std::vector<Cell*> places;
+                    for (Cell* c : places) c->b[7] = 0;
+                    places.clear();
                     std::string placeList;
-                    for (Cell* c = t.first([&](const Cell& x) { return x.unit(kind) == u && x.a[d] == 0; });
-                         c && static_cast<int>(places.size()) < size;
-                         c = t.next(c, [&](const Cell& x) { return x.unit(kind) == u && x.a[d] == 0; })) {
+                    std::array<Cell*, 9> cells;
+                    const int count = t.unitInOrder(kind, u, cells);
+                    for (int k = 0; k < count && static_cast<int>(places.size()) < size; ++k) {
+                        Cell* c = cells[k];
+                        if (c->a[d] != 0) continue;
                         c->b[7] = 1;
                         places.push_back(c);
                         placeList += idText(c->a0);
@@ -51,8 +57,9 @@ void 程序14(RunContext& ctx) {
                     const int target = places[0]->unit(targetKind);
                     const int n = ctx.vc40;
                     bool removed = false;
-                    t.scan([&](Cell& c) {
-                        if (c.unit(targetKind) != target || c.a[d] != 0 || c.b[7] != 0 || c.c0 != 0) return;
+                    for (int id : unitCells(targetKind, target)) {
+                        Cell& c = t.byId(id);
+                        if (!t.visible(c) || c.a[d] != 0 || c.b[7] != 0 || c.c0 != 0) continue;
                         eliminate(c, d);
                         if (n == 15)
                             appendDigit(c.f[15], d);  // the last slot collects, never replaces
@@ -61,7 +68,7 @@ void 程序14(RunContext& ctx) {
                         c.d[d] = placeList;
                         c.c7 = title(kind, targetKind, size);
                         removed = true;
-                    });
+                    }
                     if (removed && ctx.vc40 < 15) ++ctx.vc40;
                 }
     }

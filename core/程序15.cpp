@@ -2,10 +2,31 @@
 
 namespace {
 
-void clearMarks(CellTable& t, std::initializer_list<int> marks) {
-    for (Cell& c : t.rec)
-        for (int m : marks) c.b[m] = 0;
-}
+// Marks b<from>..b<to> cleared on every cell. This program sets them on the cells of the
+// unit it examines only, so after the first clear it clears them on the unit examined
+// since.
+class UnitMarks {
+public:
+    UnitMarks(CellTable& t, int from, int to) : t_(t), from_(from), to_(to) {}
+    void clear(const std::vector<Cell*>& unit) {
+        if (!cleared_) {
+            for (Cell& c : t_.rec) clearCell(c);
+            cleared_ = true;
+        } else {
+            for (Cell* c : last_) clearCell(*c);
+        }
+        last_ = unit;
+    }
+
+private:
+    void clearCell(Cell& c) const {
+        for (int m = from_; m <= to_; ++m) c.b[m] = 0;
+    }
+    CellTable& t_;
+    int from_, to_;
+    bool cleared_ = false;
+    std::vector<Cell*> last_;
+};
 
 std::vector<int> digitsOf(const std::vector<Cell*>& cells) {
     std::vector<int> digits;
@@ -24,6 +45,7 @@ void 程序15(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ctx.vc40 = 1;
     t.openAfresh();
+    UnitMarks high(t, 5, 7), low(t, 2, 4);
     for (int kind = 1; kind <= 3; ++kind)
         for (int u = 1; u <= 9; ++u) {
             std::vector<Cell*> unit;
@@ -31,7 +53,7 @@ void 程序15(RunContext& ctx) {
             int empty = 0;
             for (const Cell* c : unit) empty += c->c0 == 0;
             for (int s = 2; s <= 4 && empty > s; ++s) {
-                clearMarks(t, {7, 6, 5});
+                high.clear(unit);
                 for (Cell* c : unit)
                     if (c->b[0] >= 9 - s) c->b[7] = 1;
                 for (int d = 1; d <= 9; ++d) {
@@ -53,7 +75,7 @@ void 程序15(RunContext& ctx) {
                 if ((s == 3 || s == 4) && (q > 4 || (q == 4 && m != 4 && s == 3))) {
                     bool found = false;
                     for (;;) {
-                        clearMarks(t, {4, 3, 2});
+                        low.clear(unit);
                         Cell* seed = nullptr;
                         for (Cell* c : unit)
                             if (c->b[6] && c->candidateCount() == s && !c->b[5]) {

@@ -101,15 +101,22 @@ void 程序16(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ctx.vc40 = 1;
     t.openAfresh();
+    // b7 and g1..g9 are cleared on every cell for each unit; this program sets them on the
+    // unit's cells only, so after the first clear the unit before is cleared.
+    auto clearMarks = [](Cell& c) {
+        c.b[7] = 0;
+        for (int d = 1; d <= 9; ++d) c.g[d] = 0;
+    };
+    for (Cell& c : t.rec) clearMarks(c);
+    const std::array<int, 9>* marked = nullptr;
     for (int kind = 1; kind <= 3; ++kind)
         for (int u = 1; u <= 9; ++u) {
             const std::array<int, 9>& unit = unitCells(kind, u);
             int empty = 0;
             for (int id : unit) empty += t.byId(id).c0 == 0;
-            for (Cell& c : t.rec) {
-                c.b[7] = 0;
-                for (int d = 1; d <= 9; ++d) c.g[d] = 0;
-            }
+            if (marked)
+                for (int id : *marked) clearMarks(t.byId(id));
+            marked = &unit;
             if (empty <= 2) continue;
             std::array<Places, 10> places;
             std::vector<int> two, three, four;
