@@ -4,70 +4,16 @@
 // orientations of a pair, the X-Chain level marks, and the digit switch step (leave a
 // cell on another digit along that digit's conjugate link).
 
-#include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "core/unit_totals.h"
 #include "techniques/chains/chain_end_checks.h"
+#include "techniques/chains/chain_marks.h"
 
 namespace chains {
 
-// A 0/1 scratch mark: field b<k> or g<k> of the cell.
-struct Mark {
-    bool g = false;
-    int k = 0;
-    int& of(Cell& c) const { return g ? c.g[k] : c.b[k]; }
-    int of(const Cell& c) const { return g ? c.g[k] : c.b[k]; }
-};
-constexpr Mark B(int k) { return Mark{false, k}; }
-constexpr Mark G(int k) { return Mark{true, k}; }
-
-inline void clearMark(CellTable& t, Mark m) {
-    for (Cell& c : t.rec) m.of(c) = 0;
-}
-
-// A mark cleared at the top of every try of a loop. A try that ends before it writes
-// anything leaves the mark clear, so the next try's clear is skipped; call writing() once
-// a try goes on to write (or to run code that may). A try that sets the mark only through
-// set(), while nothing else writes it, is undone on the cells it set. The first clear is
-// on every cell.
-class TryMark {
-public:
-    TryMark(CellTable& t, Mark m) : t_(t), m_(m) {}
-    void clear() {
-        if (clear_) return;
-        if (anywhere_) {
-            clearMark(t_, m_);
-        } else {
-            for (int k = 0; k < count_; ++k) m_.of(t_.rec[set_[k]]) = 0;
-        }
-        clear_ = true;
-        anywhere_ = false;
-        count_ = 0;
-    }
-    void writing() {
-        clear_ = false;
-        anywhere_ = true;
-    }
-    void set(Cell& c) {
-        m_.of(c) = 1;
-        clear_ = false;
-        if (count_ < static_cast<int>(set_.size()))
-            set_[count_++] = static_cast<unsigned char>(&c - t_.rec.data());
-        else
-            anywhere_ = true;
-    }
-
-private:
-    CellTable& t_;
-    Mark m_;
-    bool clear_ = false;
-    bool anywhere_ = true;
-    int count_ = 0;
-    std::array<unsigned char, 4> set_{};  // record indexes
-};
 inline bool anyMark(const Cell& c, std::initializer_list<Mark> marks) {
     for (Mark m : marks)
         if (m.of(c)) return true;

@@ -7,6 +7,7 @@
 
 #include "core/cell_table.h"
 #include "core/unit_totals.h"
+#include "techniques/chains/chain_marks.h"
 
 namespace wing {
 
@@ -22,24 +23,35 @@ void eachUnmarked(CellTable& t, Mark mark, Pred pred, Fn fn) {
 }
 
 // eachUnmarked for a pred that only the cells `ids` can meet (a condition of seeing a cell
-// or of lying in a unit): the same cells in the same order, from fewer tests.
-template <class Ids, class Mark, class Pred, class Fn>
-void eachUnmarkedIn(CellTable& t, const Ids& ids, Mark mark, Pred pred, Fn fn) {
+// or of lying in a unit): the same cells in the same order, from fewer tests. The mark is
+// a field accessor as above, or a try mark that records the cells it sets.
+template <class Ids, class IsMarked, class SetMark, class Pred, class Fn>
+void eachUnmarkedAmong(CellTable& t, const Ids& ids, IsMarked isMarked, SetMark setMark, Pred pred, Fn fn) {
     for (;;) {
         Cell* best = nullptr;
         int bestAt = 81;
         for (int id : ids) {
             Cell& x = t.byId(id);
             const int at = t.positionOf(x);
-            if (at < bestAt && t.visible(x) && mark(x) == 0 && pred(x)) {
+            if (at < bestAt && t.visible(x) && !isMarked(x) && pred(x)) {
                 best = &x;
                 bestAt = at;
             }
         }
         if (!best) return;
-        mark(*best) = 1;
+        setMark(*best);
         if (!fn(*best)) return;
     }
+}
+template <class Ids, class Mark, class Pred, class Fn>
+void eachUnmarkedIn(CellTable& t, const Ids& ids, Mark mark, Pred pred, Fn fn) {
+    eachUnmarkedAmong(
+        t, ids, [&](Cell& c) { return mark(c) != 0; }, [&](Cell& c) { mark(c) = 1; }, pred, fn);
+}
+template <class Ids, class Pred, class Fn>
+void eachUnmarkedIn(CellTable& t, const Ids& ids, chains::TryMark& mark, Pred pred, Fn fn) {
+    eachUnmarkedAmong(
+        t, ids, [&](Cell& c) { return mark.mark().of(c) != 0; }, [&](Cell& c) { mark.set(c); }, pred, fn);
 }
 
 inline auto markB(int k) {

@@ -18,6 +18,10 @@ struct Search {
     Cell* partner = nullptr;
     Cell* node3 = nullptr;
     bool stopped = false;
+    // The node marks b6..b2, g1 and g2; each is written through its try mark only.
+    chains::TryMark node3Mark{t, chains::B(6)}, node4Mark{t, chains::B(5)}, node5Mark{t, chains::B(4)},
+        node6Mark{t, chains::B(3)}, node7Mark{t, chains::B(2)}, node8Mark{t, chains::G(1)},
+        node9Mark{t, chains::G(2)};
 
     // An end judged by 02 (same digit) or 03 (sees the start); true when the run stops.
     bool end(const Cell& cell, int digit, const std::string& chain) {
@@ -29,9 +33,9 @@ struct Search {
         start = &s;
         partner = &p;
         const std::string chain = grouped::startPair(v, s, p, x);
-        wing::clearMark(t, 6);
+        node3Mark.clear();
         wing::eachUnmarkedIn(
-            t, peersOf(p.a0), wing::markB(6), [&](const Cell& c) { return c.has(x) && c.b[7] == 0; },
+            t, peersOf(p.a0), node3Mark, [&](const Cell& c) { return c.has(x) && c.b[7] == 0; },
             [&](Cell& n3) {
                 node3 = &n3;
                 n3.c6 = digitText(x);
@@ -42,10 +46,10 @@ struct Search {
 
     void fromNode3(Cell& n3, const std::string& chain) {
         for (int kind : {1, 2, 3}) {
-            wing::clearMark(t, 5);
+            node4Mark.clear();
             Cell* n4 = grouped::pairLink(t, n3, kind, x, [](const Cell& c) { return c.b[7] || c.b[6]; });
             if (!n4) continue;
-            n4->b[5] = 1;
+            node4Mark.set(*n4);
             n4->c6 = digitText(x);
             fromNode4(*n4, chain + idText(n4->a0));
             if (stopped) return;
@@ -57,7 +61,7 @@ struct Search {
         for (int y = 1; y <= 9; ++y) {
             if (y == x || !n4.has(y)) continue;
             for (int link = 1; link <= 4; ++link) {
-                wing::clearMark(t, 4);
+                node5Mark.clear();
                 std::vector<Cell*> node5;  // one cell, or a group: lead first
                 int groupKind = 0;         // 2 row group, 3 column group
                 if (link <= 3) {
@@ -79,7 +83,7 @@ struct Search {
                 if (node5.empty()) continue;
                 std::string chain5 = chain;
                 for (Cell* c : node5) {
-                    c->b[4] = 1;
+                    node5Mark.set(*c);
                     c->c6 = digitText(y);
                     chain5 += idText(c->a0);
                 }
@@ -97,7 +101,7 @@ struct Search {
 
     void fromNode5(const std::vector<Cell*>& node5, int groupKind, int y, const std::string& chain) {
         const Cell& lead = *node5[0];
-        wing::clearMark(t, 3);
+        node6Mark.clear();
         auto fits = [&](const Cell& c) {
             return c.has(y) && c.b[0] == 7 && !(c.b[7] || c.b[6] || c.b[5] || c.b[4]);
         };
@@ -111,15 +115,15 @@ struct Search {
         };
         // In reach: the cells that see the lead, or those of the group's line.
         if (groupKind == 0)
-            wing::eachUnmarkedIn(t, peersOf(lead.a0), wing::markB(3), fits, onNode6);
+            wing::eachUnmarkedIn(t, peersOf(lead.a0), node6Mark, fits, onNode6);
         else
-            wing::eachUnmarkedIn(t, unitCells(groupKind, lead.unit(groupKind)), wing::markB(3), fits, onNode6);
+            wing::eachUnmarkedIn(t, unitCells(groupKind, lead.unit(groupKind)), node6Mark, fits, onNode6);
     }
 
     void fromNode6(Cell& n6, int z, const std::string& chain) {
-        wing::clearMark(t, 2);
+        node7Mark.clear();
         wing::eachUnmarkedIn(
-            t, peersOf(n6.a0), wing::markB(2),
+            t, peersOf(n6.a0), node7Mark,
             [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !markedB(c, 2, 7); },
             [&](Cell& n7) {
                 const int w = wing::otherDigit(n7, z);
@@ -132,9 +136,9 @@ struct Search {
     }
 
     void fromNode7(Cell& n7, int w, const std::string& chain) {
-        for (Cell& c : t.rec) c.g[1] = 0;
+        node8Mark.clear();
         wing::eachUnmarkedIn(
-            t, peersOf(n7.a0), wing::markG(1), [&](const Cell& c) { return c.has(w) && !markedB(c, 2, 7); },
+            t, peersOf(n7.a0), node8Mark, [&](const Cell& c) { return c.has(w) && !markedB(c, 2, 7); },
             [&](Cell& n8) {
                 n8.c6 = digitText(w);
                 fromNode8(n8, n7, w, chain + idText(n8.a0));
@@ -150,7 +154,7 @@ struct Search {
             return c.g[1] != 0;
         };
         for (int link = 1; link <= 4; ++link) {
-            for (Cell& c : t.rec) c.g[2] = 0;
+            node9Mark.clear();
             Cell* n9 = nullptr;
             Cell* companion = nullptr;
             if (link <= 3) {
@@ -170,10 +174,10 @@ struct Search {
                 }
             }
             if (!n9) continue;
-            n9->g[2] = 1;
+            node9Mark.set(*n9);
             std::string chain9 = chain + idText(n9->a0);
             if (companion) {
-                companion->g[2] = 1;
+                node9Mark.set(*companion);
                 companion->c6 = digitText(w);
                 chain9 += idText(companion->a0);
             }

@@ -21,6 +21,9 @@ struct Search {
     Cell* start = nullptr;
     Cell* partner = nullptr;
     bool stopped = false;
+    // The node marks b6..b3; each is written through its try mark only.
+    chains::TryMark node3Mark{t, chains::B(6)}, node4Mark{t, chains::B(5)}, node5Mark{t, chains::B(4)},
+        node6Mark{t, chains::B(3)};
 
     void orientation(Cell& s, Cell& p) {
         start = &s;
@@ -30,7 +33,7 @@ struct Search {
         for (int y = 1; y <= 9 && !stopped; ++y) {
             if (y == x || !p.has(y)) continue;
             for (int link = 1; link <= 5 && !stopped; ++link) {
-                wing::clearMark(t, 6);
+                node3Mark.clear();
                 std::vector<Cell*> node3;
                 if (link <= 3) {
                     if (Cell* c = grouped::pairLink(t, p, link, y, excluded)) node3 = {c};
@@ -45,7 +48,7 @@ struct Search {
                 if (node3.empty()) continue;
                 std::string chain3 = chain;
                 for (Cell* c : node3) {
-                    c->b[6] = 1;
+                    node3Mark.set(*c);
                     chain3 += idText(c->a0);
                 }
                 node3[0]->c6 += digitText(y);
@@ -58,7 +61,7 @@ struct Search {
     void fromNode3(const std::vector<Cell*>& node3, int y, const std::string& chain) {
         const Cell& lead = *node3[0];
         const bool group = node3.size() > 1;
-        wing::clearMark(t, 5);
+        node4Mark.clear();
         auto fits = [&](const Cell& c) { return c.has(y) && !c.b[7] && !c.b[6]; };
         auto onNode4 = [&](Cell& n4) {
             n4.c6 = digitText(y);
@@ -66,15 +69,15 @@ struct Search {
             return !stopped;
         };
         if (group)
-            wing::eachUnmarkedIn(t, unitCells(1, lead.c1), wing::markB(5), fits, onNode4);
+            wing::eachUnmarkedIn(t, unitCells(1, lead.c1), node4Mark, fits, onNode4);
         else
-            wing::eachUnmarkedIn(t, peersOf(lead.a0), wing::markB(5), fits, onNode4);
+            wing::eachUnmarkedIn(t, peersOf(lead.a0), node4Mark, fits, onNode4);
     }
 
     void fromNode4(const Cell& lead3, Cell& n4, int y, const std::string& chain) {
         auto excluded = [](const Cell& c) { return c.b[7] || c.b[6] || c.b[5]; };
         for (int link = 1; link <= 5 && !stopped; ++link) {
-            wing::clearMark(t, 4);
+            node5Mark.clear();
             Cell* n5 = nullptr;
             Cell* companion = nullptr;
             if (link <= 3) {
@@ -86,10 +89,10 @@ struct Search {
             }
             if (!n5) continue;
             std::string chain5 = chain + idText(n5->a0);
-            n5->b[4] = 1;
+            node5Mark.set(*n5);
             n5->c6 = digitText(y);
             if (companion) {
-                companion->b[4] = 1;
+                node5Mark.set(*companion);
                 companion->c6 = digitText(y);
                 chain5 += idText(companion->a0);
             }
@@ -102,7 +105,7 @@ struct Search {
         for (int z = 1; z <= 9; ++z) {
             if (z == y || !n5.has(z)) continue;
             for (int kind = 1; kind <= 3; ++kind) {
-                wing::clearMark(t, 3);
+                node6Mark.clear();
                 Cell* n6 = grouped::pairLink(t, n5, kind, z, excluded);
                 if (!n6) continue;
                 if (z == x && sees(*n6, *start)) {
@@ -121,7 +124,7 @@ struct Search {
     // The continuous loop start - partner - ... - node 6 - start. Slot 9 and beyond only
     // collect removals.
     bool loop(Cell& n5, Cell& n6, int y, const std::string& chain) {
-        n6.b[3] = 1;
+        node6Mark.set(n6);
         n6.c6 = digitText(x);
         std::string ring = chain + idText(n6.a0);
         for (Cell& c : t.rec) c.b[8] = 0;

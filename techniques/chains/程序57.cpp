@@ -16,6 +16,9 @@ struct Search {
     int x = 0;
     Cell* partner = nullptr;
     bool stopped = false;
+    // The node marks b6..b3 and g2; each is written through its try mark only.
+    chains::TryMark node3Mark{t, chains::B(6)}, node4Mark{t, chains::B(5)}, node5Mark{t, chains::B(4)},
+        node6Mark{t, chains::B(3)}, node7Mark{t, chains::G(2)};
 
     bool end(const Cell& cell, int digit, const std::string& chain) {
         stopped = grouped::judge(t, v, cell, digit, chain, kCrossCheck);
@@ -25,9 +28,9 @@ struct Search {
     void orientation(Cell& s, Cell& p) {
         partner = &p;
         const std::string chain = grouped::startPair(v, s, p, x);
-        wing::clearMark(t, 6);
+        node3Mark.clear();
         wing::eachUnmarkedIn(
-            t, peersOf(p.a0), wing::markB(6), [&](const Cell& c) { return c.b[0] == 7 && c.has(x) && !c.b[7]; },
+            t, peersOf(p.a0), node3Mark, [&](const Cell& c) { return c.b[0] == 7 && c.has(x) && !c.b[7]; },
             [&](Cell& n3) {
                 const int y = wing::otherDigit(n3, x);
                 n3.c6 = digitText(x) + digitText(y);
@@ -37,9 +40,9 @@ struct Search {
     }
 
     void fromNode3(Cell& n3, int y, const std::string& chain) {
-        wing::clearMark(t, 5);
+        node4Mark.clear();
         wing::eachUnmarkedIn(
-            t, peersOf(n3.a0), wing::markB(5), [&](const Cell& c) { return c.has(y) && !markedB(c, 6, 7); },
+            t, peersOf(n3.a0), node4Mark, [&](const Cell& c) { return c.has(y) && !markedB(c, 6, 7); },
             [&](Cell& n4) {
                 n4.c6 = digitText(y);
                 fromNode4(n3, n4, y, chain + idText(n4.a0));
@@ -52,7 +55,7 @@ struct Search {
         // Pair links through the column, the row, the box; then the corners.
         const int kinds[3] = {3, 2, 1};
         for (int link = 0; link < 5 && !stopped; ++link) {
-            wing::clearMark(t, 4);
+            node5Mark.clear();
             Cell* n5 = nullptr;
             Cell* companion = nullptr;
             if (link < 3) {
@@ -62,11 +65,11 @@ struct Search {
                 std::tie(n5, companion) = grouped::cornerLink(t, n4, link == 3 ? 2 : 3, y, excluded);
             }
             if (!n5) continue;
-            n5->b[4] = 1;
+            node5Mark.set(*n5);
             n5->c6 = digitText(y);
             std::string chain5 = chain + idText(n5->a0);
             if (companion) {
-                companion->b[4] = 1;
+                node5Mark.set(*companion);
                 companion->c6 = digitText(y);
                 chain5 += idText(companion->a0);
             }
@@ -76,17 +79,17 @@ struct Search {
     }
 
     void fromNode5(Cell& n5, int y, const std::string& chain) {
-        wing::clearMark(t, 3);
+        node6Mark.clear();
         wing::eachUnmarkedIn(
-            t, peersOf(n5.a0), wing::markB(3), [&](const Cell& c) { return c.has(y) && !markedB(c, 4, 7); },
+            t, peersOf(n5.a0), node6Mark, [&](const Cell& c) { return c.has(y) && !markedB(c, 4, 7); },
             [&](Cell& n6) {
                 n6.c6 = digitText(y);
                 const std::string chain6 = chain + idText(n6.a0);
                 for (int kind : {3, 2, 1}) {
-                    for (Cell& c : t.rec) c.g[2] = 0;
+                    node7Mark.clear();
                     Cell* n7 = grouped::pairLink(t, n6, kind, y, [](const Cell& c) { return markedB(c, 3, 7); });
                     if (!n7) continue;
-                    n7->g[2] = 1;
+                    node7Mark.set(*n7);
                     n7->c6 = digitText(y);
                     if (end(*n7, y, chain6 + idText(n7->a0))) return false;
                 }
