@@ -8,10 +8,20 @@ void 程序06(CellTable& table, ChainVars& v) {
     const int start = v.startDigit();
     const int end = v.vc05;
     if (end == start) return;
-    Cell* cell = table.first([&](const Cell& c) {
-        return c.b[0] == 7 && c.has(end) && c.has(start) && c.b[8] == 0 &&
-               (c.c1 == v.vc01 || c.c2 == v.vc02 || c.c3 == v.vc03);
-    });
+    // The first bivalue cell off the chain that shares the end's box, row or column: the
+    // end cell itself or one of its peers.
+    auto fits = [&](const Cell& c) { return c.b[0] == 7 && c.has(end) && c.has(start) && c.b[8] == 0; };
+    Cell* cell = nullptr;
+    const int endId = 10 * v.vc02 + v.vc03;
+    if (v.vc02 >= 1 && v.vc02 <= 9 && v.vc03 >= 1 && v.vc03 <= 9 && boxOf(v.vc02, v.vc03) == v.vc01) {
+        cell = table.firstAmong(peersOf(endId), fits);
+        Cell& e = table.byId(endId);
+        if (table.visible(e) && fits(e) && (!cell || table.positionOf(e) < table.positionOf(*cell))) cell = &e;
+    } else {
+        cell = table.first([&](const Cell& c) {
+            return fits(c) && (c.c1 == v.vc01 || c.c2 == v.vc02 || c.c3 == v.vc03);
+        });
+    }
     if (!cell) return;
 
     v.vc07 = v.vc06 + idText(cell->a0);
