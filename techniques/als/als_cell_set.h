@@ -32,6 +32,14 @@ public:
         for (int w = 0; w < 2; ++w)
             for (std::uint64_t bits = w_[w]; bits; bits &= bits - 1) fn(64 * w + __builtin_ctzll(bits));
     }
+    // The same until fn returns true; returns whether it did.
+    template <class Fn>
+    bool anyOf(Fn&& fn) const {
+        for (int w = 0; w < 2; ++w)
+            for (std::uint64_t bits = w_[w]; bits; bits &= bits - 1)
+                if (fn(64 * w + __builtin_ctzll(bits))) return true;
+        return false;
+    }
 
 private:
     constexpr CellSet(std::uint64_t lo, std::uint64_t hi) : w_{lo, hi} {}

@@ -68,8 +68,9 @@ bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSe
               Next&& next) {
     const int x = e.digit;
     const CellSet seen = e.seen();
-    for (int n = 0; n < 81; ++n) {
-        if (!t.rec[n].has(x) || earlier.test(n) || !seen.test(n) || takenBefore.test(n) || taken.test(n)) continue;
+    // Only the cells that qualify at the start can qualify later (the sets only grow).
+    return (seen & ~earlier & ~takenBefore & ~taken).anyOf([&](int n) {
+        if (!t.rec[n].has(x) || earlier.test(n) || !seen.test(n) || takenBefore.test(n) || taken.test(n)) return false;
         taken.set(n);
         const bool outsideBox = boxOfRecord(n) != boxOfRecord(e.cell);
         const bool offLines = rowOfRecord(n) != rowOfRecord(e.cell) && colOfRecord(n) != colOfRecord(e.cell);
@@ -88,8 +89,8 @@ bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSe
                 if (next(endOf(t, r, n), r, endOf(t, r, f))) return true;
             }
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 // N's relations (row, column, box) in which N carries v as a single-cell end, a group end
@@ -121,12 +122,11 @@ template <class Next>
 bool linkFromCell(const 表11& t, int q, int v, const CellSet& excluded, Next&& next) {
     const CellSet& around = peerSet(q);
     CellSet taken;
-    for (int n = 0; n < 81; ++n) {
-        if (!t.rec[n].has(v) || excluded.test(n) || taken.test(n) || !around.test(n)) continue;
+    return (around & ~excluded).anyOf([&](int n) {
+        if (!t.rec[n].has(v) || excluded.test(n) || taken.test(n) || !around.test(n)) return false;
         taken.set(n);
-        if (relationsThrough(t, n, v, q, excluded | taken, next)) return true;
-    }
-    return false;
+        return relationsThrough(t, n, v, q, excluded | taken, next);
+    });
 }
 
 // Records one chain in 表13: labels (c6), removals (flag, b0, b1, f1, cause list), and on

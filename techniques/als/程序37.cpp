@@ -59,10 +59,10 @@ void 程序37(RunContext& ctx) {
             const CellSet earlier = r1.memberSet | r2.memberSet;
             const CellSet seenC = c.seen();
             CellSet takenQ;
-            for (int q = 0; q < 81; ++q) {
+            return (seenC & ~earlier & ~takenN1).anyOf([&](int q) {
                 const AlsRecord& qr = t.rec[q];
                 if (qr.b0 != 7 || !qr.has(y) || earlier.test(q) || takenN1.test(q) || takenQ.test(q) || !seenC.test(q))
-                    continue;
+                    return false;
                 takenQ.set(q);
                 const int w = otherDigit(qr, y);
                 const bool found = linkFromCell(
@@ -70,9 +70,8 @@ void 程序37(RunContext& ctx) {
                         if ((r3.memberSet & earlier).any() || r3.memberSet.test(q) || d.digit != a.digit) return false;
                         return record(ctx, t, Chain{r1, r2, r3, a, b, n1, c, q, w, n2, d});
                     });
-                if (found) return true;
-            }
-            return false;
+                return found;
+            });
         });
     });
     endChainRun(ctx);

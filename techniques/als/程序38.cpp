@@ -45,17 +45,17 @@ void 程序38(RunContext& ctx) {
         const CellSet& first = r1.memberSet;
         const CellSet seenB = b.seen();
         CellSet takenQ1;
-        for (int q1 = 0; q1 < 81; ++q1) {
+        return (seenB & ~first).anyOf([&](int q1) {
             const AlsRecord& r = t.rec[q1];
-            if (r.b0 != 7 || !r.has(x) || first.test(q1) || takenQ1.test(q1) || !seenB.test(q1)) continue;
+            if (r.b0 != 7 || !r.has(x) || first.test(q1) || takenQ1.test(q1) || !seenB.test(q1)) return false;
             takenQ1.set(q1);
             const int w = otherDigit(r, x);
             CellSet takenQ2;
-            for (int q2 = 0; q2 < 81; ++q2) {
+            return (peerSet(q1) & ~first & ~takenQ1).anyOf([&](int q2) {
                 const AlsRecord& r2 = t.rec[q2];
                 if (r2.b0 != 7 || !r2.has(w) || first.test(q2) || takenQ1.test(q2) || takenQ2.test(q2) ||
                     !peerSet(q1).test(q2))
-                    continue;
+                    return false;
                 takenQ2.set(q2);
                 const int v = otherDigit(r2, w);
                 const bool found = linkFromCell(
@@ -65,10 +65,9 @@ void 程序38(RunContext& ctx) {
                             return false;
                         return record(ctx, Chain{r1, rl, a, b, q1, w, q2, v, n, d});
                     });
-                if (found) return true;
-            }
-        }
-        return false;
+                return found;
+            });
+        });
     });
     endChainRun(ctx);
 }
