@@ -84,12 +84,12 @@ void 程序35(RunContext& ctx) {
         const CellSet seenB = b.seen();
         const int bUnit = unitOfRecord(b.cell, r1.kind);
         const bool bSingle = b.type == 5;
-        for (int n = 0; n < 81; ++n) {
-            if (!t.rec[n].has(x) || r1.memberSet.test(n) || !seenB.test(n)) continue;
-            if (unitOfRecord(n, r1.kind) == bUnit) continue;
+        return (seenB & ~r1.memberSet).anyOf([&](int n) {
+            if (!t.rec[n].has(x)) return false;
+            if (unitOfRecord(n, r1.kind) == bUnit) return false;
             const bool boxTest = boxOfRecord(n) != boxOfRecord(b.cell) ||
                                  (bSingle && rowOfRecord(n) != rowOfRecord(b.cell) && colOfRecord(n) != colOfRecord(b.cell));
-            if (!boxTest) continue;
+            if (!boxTest) return false;
             for (int kind : {2, 3, 1}) {
                 const int un = unitOfRecord(n, kind);
                 if (un == unitOfRecord(b.cell, kind)) continue;
@@ -101,8 +101,8 @@ void 程序35(RunContext& ctx) {
                     if (tryPair(ctx, t, Pair{r1, r2, a, b, endOf(t, r2, n), endOf(t, r2, d)})) return true;
                 }
             }
-        }
-        return false;
+            return false;
+        });
     });
     endChainRun(ctx);
 }
