@@ -112,12 +112,22 @@ private:
         lastCount_ = LastCount{};
         t_.openAfresh();
         clearBaseMarks();  // level 4 keeps its marks from pass to pass
-        ctx_.ty1 = unitTotals(t_, cc1);  // leaves the pass order
+        // The places of each digit on each base line as the pass starts (what the line
+        // totals say); only the driver reads them, so they stand in for ty1.
+        std::array<std::array<int, 10>, 10> places{};  // [digit][line]
+        for (int L = 1; L <= 9; ++L) {
+            for (int d = 1; d <= 9; ++d) places[d][L] = 9;
+            for (int id : unitCells(cc1, L)) {
+                const Cell& c = t_.byId(id);
+                for (int d = 1; d <= 9; ++d) places[d][L] -= c.a[d];
+            }
+        }
+        t_.setOrder(orderOfKind(cc1));  // the pass order
         if (coverTotals_) ctx_.ty2 = unitTotals(t_, 5 - cc1);  // then the cover order
         for (int first = 1; first <= 9; ++first) {
             for (int d = 1; d <= 9; ++d) {
                 d_ = d;
-                for (int L = 1; L <= 9; ++L) places_[L] = 9 - ctx_.ty1[L - 1].a[d];
+                places_ = places[d];
                 if (!inWindow(1, first)) continue;
                 lines_[1] = first;
                 mark(1, first);
