@@ -574,6 +574,7 @@ Record usable(const std::string& path, Checked<Record> read, const std::string& 
 }
 PuzzleRecord usablePuzzle(const std::string& path, const Statement& st) {
     auto read = readPuzzle(st);
+    if (read.problem.empty()) return std::move(read.record);
     const std::string which = whichPuzzle(read.record);
     return usable(path, std::move(read), which);
 }
@@ -592,19 +593,22 @@ void Database::loadTechniques() {
 
 std::vector<PuzzleRecord> Database::puzzles() const {
     std::vector<PuzzleRecord> out;
-    Statement st(cache_, puzzleSelect() + " ORDER BY ord, 键");
+    static const std::string text = puzzleSelect() + " ORDER BY ord, 键";
+    Statement st(cache_, text);
     while (st.step()) out.push_back(usablePuzzle(path_, st));
     return out;
 }
 
 std::optional<PuzzleRecord> Database::currentPuzzle() const {
-    Statement st(cache_, puzzleSelect() + " WHERE aa1 = '*' ORDER BY ord, 键 LIMIT 1");
+    static const std::string text = puzzleSelect() + " WHERE aa1 = '*' ORDER BY ord, 键 LIMIT 1";
+    Statement st(cache_, text);
     if (!st.step()) return std::nullopt;
     return usablePuzzle(path_, st);
 }
 
 std::optional<PuzzleRecord> Database::puzzleByKey(long long key) const {
-    Statement st(cache_, puzzleSelect() + " WHERE 键 = ?");
+    static const std::string text = puzzleSelect() + " WHERE 键 = ?";
+    Statement st(cache_, text);
     st.bind(key);
     if (!st.step()) return std::nullopt;
     return usablePuzzle(path_, st);
