@@ -8,7 +8,7 @@ namespace {
 class UnitMarks {
 public:
     UnitMarks(CellTable& t, int from, int to) : t_(t), from_(from), to_(to) {}
-    void clear(const std::vector<Cell*>& unit) {
+    void clear(const std::array<Cell*, 9>& unit) {
         if (!cleared_) {
             for (Cell& c : t_.rec) clearCell(c);
             cleared_ = true;
@@ -25,10 +25,11 @@ private:
     CellTable& t_;
     int from_, to_;
     bool cleared_ = false;
-    std::vector<Cell*> last_;
+    std::array<Cell*, 9> last_{};
 };
 
-std::vector<int> digitsOf(const std::vector<Cell*>& cells) {
+template <class Cells>
+std::vector<int> digitsOf(const Cells& cells) {
     std::vector<int> digits;
     for (int d = 1; d <= 9; ++d)
         for (const Cell* c : cells)
@@ -48,8 +49,8 @@ void 程序15(RunContext& ctx) {
     UnitMarks high(t, 5, 7), low(t, 2, 4);
     for (int kind = 1; kind <= 3; ++kind)
         for (int u = 1; u <= 9; ++u) {
-            std::vector<Cell*> unit;
-            for (int id : unitCells(kind, u)) unit.push_back(&t.byId(id));
+            std::array<Cell*, 9> unit;
+            for (int k = 0; k < 9; ++k) unit[k] = &t.byId(unitCells(kind, u)[k]);
             int empty = 0;
             for (const Cell* c : unit) empty += c->c0 == 0;
             for (int s = 2; s <= 4 && empty > s; ++s) {
@@ -69,8 +70,9 @@ void 程序15(RunContext& ctx) {
                         if (c->b[6]) out.push_back(c);
                     return out;
                 };
-                std::vector<int> digits = digitsOf(members());
-                int m = static_cast<int>(members().size());
+                const std::vector<Cell*> firstMembers = members();
+                std::vector<int> digits = digitsOf(firstMembers);
+                int m = static_cast<int>(firstMembers.size());
                 int q = static_cast<int>(digits.size());
                 if ((s == 3 || s == 4) && (q > 4 || (q == 4 && m != 4 && s == 3))) {
                     bool found = false;

@@ -5,9 +5,22 @@
 
 namespace {
 
-using Places = std::vector<int>;  // cell ids in row order
+// The cell ids of a digit's places in one unit, in row order.
+struct Places {
+    std::array<int, 9> ids{};
+    int n = 0;
+    void push_back(int id) { ids[n++] = id; }
+    size_t size() const { return n; }
+    const int* begin() const { return ids.data(); }
+    const int* end() const { return ids.data() + n; }
+    bool operator==(const Places& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+    operator std::vector<int>() const { return {begin(), end()}; }  // a subset's cell list
+};
 
-bool contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+template <class List>
+bool contains(const List& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 struct Subset {
     std::vector<int> digits;
