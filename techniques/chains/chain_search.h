@@ -97,6 +97,15 @@ bool eachOrientation(CellTable& t, ChainVars& v, int d, Cell& a, Cell& b, std::s
 // and the conjugate partners found there.
 inline constexpr Mark kXTried[5] = {{}, B(6), B(5), B(4), B(3)};
 inline constexpr Mark kXPartner[5] = {{}, G(1), G(2), G(3), G(4)};
+// Those marks of one X-Chain search, each written through its try mark only: tried[L]
+// and partner[L] for level L (index 0 unused).
+struct XChainMarks {
+    explicit XChainMarks(CellTable& t)
+        : tried{{t, kXTried[1]}, {t, kXTried[1]}, {t, kXTried[2]}, {t, kXTried[3]}, {t, kXTried[4]}},
+          partner{{t, kXPartner[1]}, {t, kXPartner[1]}, {t, kXPartner[2]}, {t, kXPartner[3]}, {t, kXPartner[4]}} {}
+    TryMark tried[5];
+    TryMark partner[5];
+};
 
 // A cell that level L of an X-Chain may not use: on the start pair, tried at level L or
 // before, or a partner of an earlier level.
@@ -112,14 +121,13 @@ inline bool xChainBarred(const Cell& c, int L) {
 // Switch step from the chain end E, entered on digit e: for every other digit x that E
 // still holds, ascending, with x's places in E's units counted once, and for the link
 // kinds column, row, box: the partner P is the unit's other place of x when the unit
-// held x twice, P still holds x and is not excluded. P gets `mark` (cleared on all cells
-// before each kind) and the label x, E the label e + x, af[slot] := x, and P joins the
-// chain string while onPartner(P, x) runs. Returns true as soon as onPartner does.
-// Only the step itself writes `mark` (onPartner does not).
+// held x twice, P still holds x and is not excluded. P gets the try mark (cleared on all
+// cells before each kind) and the label x, E the label e + x, af[slot] := x, and P joins
+// the chain string while onPartner(P, x) runs. Returns true as soon as onPartner does.
+// Only the steps of one level, through their try mark, write that mark.
 template <class Excluded, class OnPartner>
-bool switchStep(CellTable& t, ChainVars& v, std::string& chain, Cell& E, int e, Mark mark, int slot,
+bool switchStep(CellTable& t, ChainVars& v, std::string& chain, Cell& E, int e, TryMark& tries, int slot,
                 Excluded&& excluded, OnPartner&& onPartner) {
-    TryMark tries(t, mark);
     for (int x = 1; x <= 9; ++x) {
         if (x == e || !E.has(x)) continue;
         const UnitCounts counts(t, E, x);

@@ -12,14 +12,15 @@ struct XChain {
     ChainVars& v;
     int d = 0;
     std::string chain;
+    XChainMarks marks{t};
 
     bool level(int L, const Cell& end) {
         while (Cell* w = t.firstAmong(peersOf(end.a0), [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); })) {
-            kXTried[L].of(*w) = 1;
+            marks.tried[L].set(*w);
             const size_t len = chain.size();
             chain += idText(w->a0);
             const UnitCounts counts(t, *w, d);
-            TryMark tries(t, kXPartner[L]);
+            TryMark& tries = marks.partner[L];
             for (int kind : kLinkKinds) {
                 tries.clear();
                 if (counts[kind] != 2) continue;
@@ -32,7 +33,7 @@ struct XChain {
                 v.beginEnd(*p, d, chain);
                 if (judgeEnd(t, v, kLoopCheck | kSameCheck)) return true;
                 if (L < 4) {
-                    clearMark(t, kXTried[L + 1]);
+                    marks.tried[L + 1].clear();
                     if (level(L + 1, *p)) return true;
                 }
                 chain.resize(withW);
@@ -56,7 +57,7 @@ void 程序34(RunContext& ctx) {
         [&](int d, Cell& a, Cell& b) {
             search.d = d;
             return eachOrientation(t, v, d, a, b, search.chain, [&](Cell&, Cell& second) {
-                clearMark(t, B(6));
+                search.marks.tried[1].clear();
                 return search.level(1, second);
             });
         });

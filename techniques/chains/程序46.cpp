@@ -15,6 +15,8 @@ struct Aic {
     CellTable& t;
     ChainVars& v;
     std::string chain;
+    // The partner marks of levels 1..4, each written by its level only.
+    TryMark partners[4] = {{t, kPartner[1]}, {t, kPartner[2]}, {t, kPartner[3]}, {t, kPartner[4]}};
 
     bool excluded(const Cell& c, int L) const {
         if (c.b[7]) return true;
@@ -26,7 +28,7 @@ struct Aic {
     // Switch step of level L from E, entered on e.
     bool level(int L, Cell& E, int e) {
         return switchStep(
-            t, v, chain, E, e, kPartner[L], L + 1, [&](const Cell& c) { return excluded(c, L); },
+            t, v, chain, E, e, partners[L - 1], L + 1, [&](const Cell& c) { return excluded(c, L); },
             [&](Cell& p, int x) {
                 if (L > 1) {
                     v.beginEnd(p, x, chain);

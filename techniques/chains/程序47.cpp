@@ -17,6 +17,10 @@ struct WWingChain {
     CellTable& t;
     ChainVars& v;
     std::string chain;
+    // The partner marks of switch levels 0..2, each written by its level only.
+    TryMark partners[3] = {{t, kPartner[1]}, {t, kPartner[2]}, {t, kPartner[3]}};
+    // The marks of the weak-link cell W and of X, each written through its try mark only.
+    TryMark wMark{t, B(6)}, xMark{t, kPartner[0]};
 
     // Switch level L (0 = from X, 1 = from Y, 2 = from Z) from E entered on e.
     bool level(int L, Cell& E, int e) {
@@ -26,7 +30,7 @@ struct WWingChain {
                 if (kPartner[l].of(c)) return true;
             return false;
         };
-        return switchStep(t, v, chain, E, e, kPartner[L + 1], L + 3, excluded, [&](Cell& p, int x) {
+        return switchStep(t, v, chain, E, e, partners[L], L + 3, excluded, [&](Cell& p, int x) {
             v.beginEnd(p, x, chain);
             if (judgeEnd(t, v, kAllSteps)) return true;
             return L < 2 && level(L + 1, p, x);
@@ -35,21 +39,20 @@ struct WWingChain {
 
     // One orientation: leave the head H on y.
     bool orientation(Cell& h, int y) {
-        clearMark(t, B(6));
+        wMark.clear();
         while (Cell* w = t.firstAmong(peersOf(h.a0), [&](const Cell& c) { return c.has(y) && !c.b[7] && !c.b[6]; })) {
-            w->b[6] = 1;
+            wMark.set(*w);
             w->c6 = digits(y);
             chain = idText(h.a0) + idText(w->a0);
             const UnitCounts counts(t, *w, y);
-            TryMark tries(t, B(5));
             for (int kind : kLinkKinds) {
-                tries.clear();
+                xMark.clear();
                 if (counts[kind] != 2) continue;
                 Cell* x = firstInUnit(t, kind, w->unit(kind), [&](const Cell& c) {
                     return c.has(y) && &c != w && !c.b[7] && !c.b[6];
                 });
                 if (!x) continue;
-                tries.set(*x);
+                xMark.set(*x);
                 x->c6 = digits(y);
                 w->c6 = digits(y, y);
                 chain = idText(h.a0) + idText(w->a0) + idText(x->a0);

@@ -14,6 +14,10 @@ struct SplitWing {
     CellTable& t;
     ChainVars& v;
     std::string chain;
+    // The partner marks of the two switches, each written by its switch only.
+    TryMark tMark{t, B(3)}, uMark{t, G(1)};
+    // The marks of B, W and S, each written through its try mark only.
+    TryMark bMark{t, B(6)}, wMark{t, B(5)}, sMark{t, B(4)};
 
     static bool excludedW(const Cell& c) { return c.b[7] || c.b[6] || c.b[5]; }
 
@@ -25,36 +29,35 @@ struct SplitWing {
     // From S, entered on d2: T, then from T the last cell U.
     bool fromS(Cell& s, int d2) {
         auto exclT = [](const Cell& c) { return excludedW(c) || c.b[4]; };
-        return switchStep(t, v, chain, s, d2, B(3), 3, exclT, [&](Cell& tt, int x) {
+        return switchStep(t, v, chain, s, d2, tMark, 3, exclT, [&](Cell& tt, int x) {
             if (judge(tt, x)) return true;
             auto exclU = [](const Cell& c) { return excludedW(c) || c.b[4] || c.b[3]; };
-            return switchStep(t, v, chain, tt, x, G(1), 4, exclU, [&](Cell& u, int y) { return judge(u, y); });
+            return switchStep(t, v, chain, tt, x, uMark, 4, exclU, [&](Cell& u, int y) { return judge(u, y); });
         });
     }
 
     bool orientation(Cell& second, int d1) {
-        clearMark(t, B(6));
+        bMark.clear();
         while (Cell* b = t.firstAmong(peersOf(second.a0), [&](const Cell& c) {
                    return c.b[0] == 7 && c.has(d1) && !c.b[7] && !c.b[6];
                })) {
             const int d2 = otherDigit(*b, d1);
             v.af[2] = d2;
-            b->b[6] = 1;
+            bMark.set(*b);
             b->c6 = digits(d1, d2);
             const std::string upToB = chain.substr(0, 4) + idText(b->a0);
-            clearMark(t, B(5));
+            wMark.clear();
             while (Cell* w = t.firstAmong(peersOf(b->a0), [&](const Cell& c) { return c.has(d2) && !excludedW(c); })) {
-                w->b[5] = 1;
+                wMark.set(*w);
                 w->c6 = digits(d2);
                 const UnitCounts counts(t, *w, d2);
-                TryMark tries(t, B(4));
                 for (int kind : kLinkKinds) {
-                    tries.clear();
+                    sMark.clear();
                     if (counts[kind] != 2) continue;
                     Cell* s = firstInUnit(t, kind, w->unit(kind),
                                           [&](const Cell& c) { return c.has(d2) && !excludedW(c); });
                     if (!s) continue;
-                    tries.set(*s);
+                    sMark.set(*s);
                     s->c6 = digits(d2);
                     chain = upToB + idText(w->a0) + idText(s->a0);
                     if (judge(*s, d2)) return true;

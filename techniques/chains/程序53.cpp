@@ -14,6 +14,10 @@ struct LocalWing {
     CellTable& t;
     ChainVars& v;
     std::string chain;
+    // The partner marks of the two switches, each written by its switch only.
+    TryMark zMark{t, B(4)}, vMark{t, B(3)};
+    // The marks of X1 and Y1, each written through its try mark only.
+    TryMark x1Mark{t, B(6)}, y1Mark{t, B(5)};
 
     bool judge(Cell& end, int digit) {
         v.beginEnd(end, digit, chain);
@@ -23,29 +27,28 @@ struct LocalWing {
     // Z from Y1 (entered on d1), then V from Z.
     bool fromY1(Cell& y1, int d1) {
         auto exclZ = [](const Cell& c) { return c.b[7] || c.b[6] || c.b[5]; };
-        return switchStep(t, v, chain, y1, d1, B(4), 2, exclZ, [&](Cell& z, int x) {
+        return switchStep(t, v, chain, y1, d1, zMark, 2, exclZ, [&](Cell& z, int x) {
             if (judge(z, x)) return true;
             auto exclV = [](const Cell& c) { return c.b[7] || c.b[6] || c.b[5] || c.b[4]; };
-            return switchStep(t, v, chain, z, x, B(3), 3, exclV, [&](Cell& end, int y) { return judge(end, y); });
+            return switchStep(t, v, chain, z, x, vMark, 3, exclV, [&](Cell& end, int y) { return judge(end, y); });
         });
     }
 
     bool orientation(Cell& second, int d1) {
         const std::string pair = chain;
-        clearMark(t, B(6));
+        x1Mark.clear();
         while (Cell* x1 = t.firstAmong(peersOf(second.a0),
                                        [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; })) {
-            x1->b[6] = 1;
+            x1Mark.set(*x1);
             x1->c6 = digits(d1);
             const UnitCounts counts(t, *x1, d1);
-            TryMark tries(t, B(5));
             for (int kind : kLinkKinds) {
-                tries.clear();
+                y1Mark.clear();
                 if (counts[kind] != 2) continue;
                 Cell* y1 = firstInUnit(t, kind, x1->unit(kind),
                                        [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; });
                 if (!y1) continue;
-                tries.set(*y1);
+                y1Mark.set(*y1);
                 y1->c6 = digits(d1);
                 chain = pair + idText(x1->a0) + idText(y1->a0);
                 if (fromY1(*y1, d1)) return true;

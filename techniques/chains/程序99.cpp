@@ -20,6 +20,7 @@ struct GroupedXChain {
     ChainVars& v;
     int d = 0;
     std::string chain;
+    XChainMarks marks{t};
 
     void judge(const Cell& end, int firstId, bool loop) {
         v.beginEnd(end, d, chain);
@@ -33,7 +34,7 @@ struct GroupedXChain {
 
     void next(int L, const ChainEnd& end) {
         if (L < 4) {
-            clearMark(t, kXTried[L + 1]);
+            marks.tried[L + 1].clear();
             level(L + 1, end);
         }
     }
@@ -45,11 +46,11 @@ struct GroupedXChain {
             return end.groupBox ? t.firstInUnit(1, end.groupBox, fits) : t.firstAmong(peersOf(end.cell->a0), fits);
         };
         while (Cell* w = nextW()) {
-            kXTried[L].of(*w) = 1;
+            marks.tried[L].set(*w);
             const size_t len = chain.size();
             chain += idText(w->a0);
             const UnitCounts counts(t, *w, d);
-            TryMark tries(t, kXPartner[L]);
+            TryMark& tries = marks.partner[L];
             for (int kind : kLinkKinds) {
                 tries.clear();
                 auto free = [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); };
@@ -103,7 +104,7 @@ void 程序99(RunContext& ctx) {
             search.d = d;
             return eachOrientation(t, v, d, a, b, search.chain, [&](Cell&, Cell& second) {
                 clearLabels(t);
-                clearMark(t, B(6));
+                search.marks.tried[1].clear();
                 search.level(1, ChainEnd{&second, 0});
                 return false;
             });
