@@ -46,25 +46,30 @@ RunContext Engine::context(bool hasArgs, int 附1, int 附2) {
 }
 
 void clearResultFields(CellTable& table) {
-    // Texts that are empty already are only read: most are, and the run stays off their memory.
+    // Texts that are empty already are only read: most are, and the run stays off their
+    // memory. A record whose texts are all empty is found from their lengths alone.
     auto clear = [](std::string& s) {
         if (!s.empty()) s.clear();
     };
     for (Cell& cell : table.rec) {
-        for (int n = 1; n <= 9; ++n) {
-            clear(cell.e[n]);
-            cell.g[n] = 0;
-            clear(cell.d[n]);
-        }
+        for (int n = 1; n <= 9; ++n) cell.g[n] = 0;
         for (int n = 1; n <= 5; ++n) cell.h[n] = 0;
-        for (int n = 1; n <= 16; ++n) clear(cell.f[n]);
         for (int n = 2; n <= 9; ++n) cell.b[n] = 0;
         cell.c4 = 0;
+        cell.c9 = 0;
+        size_t text = cell.c5.size() | cell.c6.size() | cell.c7.size() | cell.c8.size() | cell.强弱模式.size();
+        for (int n = 1; n <= 9; ++n) text |= cell.e[n].size() | cell.d[n].size();
+        for (int n = 1; n <= 16; ++n) text |= cell.f[n].size();
+        if (!text) continue;
+        for (int n = 1; n <= 9; ++n) {
+            clear(cell.e[n]);
+            clear(cell.d[n]);
+        }
+        for (int n = 1; n <= 16; ++n) clear(cell.f[n]);
         clear(cell.c5);
         clear(cell.c6);
         clear(cell.c7);
         clear(cell.c8);
-        cell.c9 = 0;
         clear(cell.强弱模式);
     }
 }
