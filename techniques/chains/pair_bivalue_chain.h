@@ -11,7 +11,13 @@ public:
     // Marks of chain positions 3..9.
     static constexpr Mark kPosition[10] = {{}, {}, {}, B(6), B(5), B(4), B(3), G(1), G(2), G(3)};
 
-    PairBivalueChain(CellTable& t, ChainVars& v, int longest) : t_(t), v_(v), longest_(longest) {}
+    PairBivalueChain(CellTable& t, ChainVars& v, int longest)
+        : t_(t), v_(v), longest_(longest),
+          positions_{{t, kPosition[3]}, {t, kPosition[3]}, {t, kPosition[3]}, {t, kPosition[3]}, {t, kPosition[4]},
+                     {t, kPosition[5]}, {t, kPosition[6]}, {t, kPosition[7]}, {t, kPosition[8]}, {t, kPosition[9]}} {}
+
+    // Clears the mark of position k (3..9), which only the chain's cells at k carry.
+    void clearPosition(int k) { positions_[k].clear(); }
 
     // Runs both passes; leaveTheChain(second, d1) is the member's way out of the pair.
     template <class Leave>
@@ -37,10 +43,10 @@ public:
     // Position k of the chain: each unbarred bivalue cell holding `carry` that sees the
     // previous cell, judged, then continued. True = single-candidate stop.
     bool tail(int k, const Cell& prev, int carry) {
-        while (Cell* c = t_.first([&](const Cell& x) {
-                   return x.b[0] == 7 && x.has(carry) && !barred(x, k) && sees(x, prev);
+        while (Cell* c = t_.firstAmong(peersOf(prev.a0), [&](const Cell& x) {
+                   return x.b[0] == 7 && x.has(carry) && !barred(x, k);
                })) {
-            kPosition[k].of(*c) = 1;
+            positions_[k].set(*c);
             const int passed = otherDigit(*c, carry);
             v_.af[k - 1] = passed;
             c->c6 = digits(carry, passed);
@@ -48,8 +54,8 @@ public:
             chain += idText(c->a0);
             v_.beginEnd(*c, passed, chain);
             if (judgeEnd(t_, v_, kLoopCheck | kSameCheck | kCrossCheck)) return true;
-            if (k < longest_) {
-                clearMark(t_, kPosition[k + 1]);
+            if (k < longest_ && k < 9) {  // positions end at 9
+                clearPosition(k + 1);
                 if (tail(k + 1, *c, passed)) return true;
             }
             chain.resize(len);
@@ -70,6 +76,7 @@ private:
     CellTable& t_;
     ChainVars& v_;
     int longest_;
+    TryMark positions_[10];  // 3..9: each position's mark, set through it only
 };
 
 }  // namespace chains

@@ -12,7 +12,7 @@ void 程序51(RunContext& ctx) {
     ctx.vc40 = 1;
     PairBivalueChain search(t, v, 8);
     search.run([&](Cell& second, int d1) {
-        clearMark(t, B(6));
+        search.clearPosition(3);
         return search.tail(3, second, d1);
     });
 }

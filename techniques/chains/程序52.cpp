@@ -11,25 +11,24 @@ void 程序52(RunContext& ctx) {
     v.beginRun(52, "11-222222", "隔一数对匹配法", "英文名：M-Wing ", 0, 2, 0, 0);
     ctx.vc40 = 1;
     PairBivalueChain search(t, v, 9);
+    TryMark thirdMark(t, B(6));  // cell 3's mark, set here only
     search.run([&](Cell& second, int d1) {
         for (int d2 = 1; d2 <= 9; ++d2) {
             if (d2 == d1 || !second.has(d2)) continue;
             const UnitCounts counts(t, second, d2);
-            TryMark tries(t, B(6));
             for (int kind : kLinkKinds) {
-                tries.clear();
+                thirdMark.clear();
                 if (counts[kind] != 2) continue;
                 Cell* third = firstInUnit(t, kind, second.unit(kind),
                                           [&](const Cell& c) { return c.has(d2) && !c.b[7]; });
                 if (!third) continue;
-                tries.writing();
-                third->b[6] = 1;
+                thirdMark.set(*third);
                 third->c6 = digits(d2);
                 second.c6 = digits(d1, d2);
                 v.af[2] = d2;
                 const size_t len = search.chain.size();
                 search.chain += idText(third->a0);
-                clearMark(t, B(5));
+                search.clearPosition(4);
                 if (search.tail(4, *third, d2)) return true;
                 search.chain.resize(len);
             }

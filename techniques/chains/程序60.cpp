@@ -13,25 +13,25 @@ struct XYXChain {
     CellTable& t;
     ChainVars& v;
     std::string chain;
+    // The marks of cells 3..7, each written through its try mark only.
+    TryMark threeMark{t, B(6)}, fourMark{t, B(5)}, fiveMark{t, B(4)}, sixMark{t, B(3)}, sevenMark{t, B(2)};
 
     // Cells 6 and 7 from the current end on `carry`; marks of positions 1..5 bar them.
     bool finish(const Cell& end, int carry) {
         auto barred = [](const Cell& c) { return c.b[7] || c.b[6] || c.b[5] || c.b[4] || c.b[3]; };
-        clearMark(t, B(3));
-        while (Cell* six = t.first([&](const Cell& c) { return c.has(carry) && sees(c, end) && !barred(c); })) {
-            six->b[3] = 1;
+        sixMark.clear();
+        while (Cell* six = t.firstAmong(peersOf(end.a0), [&](const Cell& c) { return c.has(carry) && !barred(c); })) {
+            sixMark.set(*six);
             six->c6 = digits(carry);
             const size_t len = chain.size();
             chain += idText(six->a0);
-            TryMark tries(t, B(2));
             for (int kind : kLinkKinds) {
                 if (placesOf(t, kind, six->unit(kind), carry) != 2) continue;
-                tries.clear();
+                sevenMark.clear();
                 Cell* seven = firstInUnit(t, kind, six->unit(kind),
                                           [&](const Cell& c) { return c.has(carry) && !barred(c); });
                 if (!seven) continue;
-                tries.writing();
-                seven->b[2] = 1;
+                sevenMark.set(*seven);
                 seven->c6 = digits(carry);
                 const size_t with6 = chain.size();
                 chain += idText(seven->a0);
@@ -52,15 +52,13 @@ struct XYXChain {
             if (finish(four, carry)) return true;
         }
         four.c6 = digits(d2);
-        TryMark tries(t, B(4));
         for (int kind : kLinkKinds) {
-            tries.clear();
+            fiveMark.clear();
             if (placesOf(t, kind, four.unit(kind), d2) != 2) continue;
             Cell* five = firstInUnit(t, kind, four.unit(kind),
                                      [&](const Cell& c) { return c.has(d2) && !c.b[7] && !c.b[6] && !c.b[5]; });
             if (!five) continue;
-            tries.writing();
-            five->b[4] = 1;
+            fiveMark.set(*five);
             five->c6 = digits(d2);
             const size_t len = chain.size();
             chain += idText(five->a0);
@@ -80,22 +78,20 @@ struct XYXChain {
         second.c6 = digits(d1, d2);
         const UnitCounts counts(t, second, d2);
         chain = idText(start.a0) + idText(second.a0);
-        TryMark tries(t, B(6));
         for (int kind : kLinkKinds) {
-            tries.clear();
+            threeMark.clear();
             if (counts[kind] != 2) continue;
             Cell* three = firstInUnit(t, kind, second.unit(kind), [&](const Cell& c) { return c.has(d2) && !c.b[7]; });
             if (!three) continue;
-            tries.writing();
-            three->b[6] = 1;
+            threeMark.set(*three);
             three->c6 = digits(d2);
             chain.resize(4);
             chain += idText(three->a0);
-            clearMark(t, B(5));
-            while (Cell* four = t.first([&](const Cell& c) {
-                       return c.has(d2) && sees(c, *three) && !c.b[7] && !c.b[6] && !c.b[5];
+            fourMark.clear();
+            while (Cell* four = t.firstAmong(peersOf(three->a0), [&](const Cell& c) {
+                       return c.has(d2) && !c.b[7] && !c.b[6] && !c.b[5];
                    })) {
-                four->b[5] = 1;
+                fourMark.set(*four);
                 four->c6 = digits(d2);
                 chain.resize(6);
                 chain += idText(four->a0);
