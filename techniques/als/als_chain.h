@@ -69,19 +69,22 @@ bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSe
     const int x = e.digit;
     const CellSet seen = e.seen();
     // Only the cells that qualify at the start can qualify later (the sets only grow).
-    return (seen & ~earlier & ~takenBefore & ~taken).anyOf([&](int n) {
-        if (!t.rec[n].has(x) || earlier.test(n) || !seen.test(n) || takenBefore.test(n) || taken.test(n)) return false;
+    return (seen & t.holding(x) & ~earlier & ~takenBefore & ~taken).anyOf([&](int n) {
+        if (taken.test(n)) return false;
         taken.set(n);
         const bool outsideBox = boxOfRecord(n) != boxOfRecord(e.cell);
         const bool offLines = rowOfRecord(n) != rowOfRecord(e.cell) && colOfRecord(n) != colOfRecord(e.cell);
         for (int kind : {2, 3, 1}) {
+            std::uint32_t slots = t.slotsWith(n, kind, x);
+            if (!slots) continue;
             const int un = unitOfRecord(n, kind);
             const bool eInUnit = unitSet(kind, un).test(e.cell);
-            for (int k = 1; k <= t.usedSlots(kind, un); ++k) {
+            for (; slots; slots &= slots - 1) {
+                const int k = __builtin_ctz(slots);
                 const int stored = t.type(n, kind, k);
                 if (!outsideBox && !(e.type == 5 && stored == 5 && offLines)) continue;
                 const int counted = (e.type == 5 && stored < 5 && eInUnit) ? 5 : stored;
-                if (t.digit(n, kind, k) != x || counted != 5) continue;
+                if (counted != 5) continue;
                 const Relation& r = t.relation(kind, un, k);
                 if ((r.memberSet & earlier).any()) continue;
                 const int f = farEnd(t, r, x, earlier | takenBefore | taken);
@@ -99,12 +102,15 @@ bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSe
 template <class Next>
 bool relationsThrough(const 表11& t, int n, int v, int via, const CellSet& excluded, Next&& next) {
     for (int kind : {2, 3, 1}) {
+        std::uint32_t slots = t.slotsWith(n, kind, v);
+        if (!slots) continue;
         const int un = unitOfRecord(n, kind);
         const bool viaInUnit = unitSet(kind, un).test(via);
-        for (int k = 1; k <= t.usedSlots(kind, un); ++k) {
+        for (; slots; slots &= slots - 1) {
+            const int k = __builtin_ctz(slots);
             const int stored = t.type(n, kind, k);
             const int counted = (stored < 5 && viaInUnit) ? 5 : stored;
-            if (t.digit(n, kind, k) != v || counted != 5) continue;
+            if (counted != 5) continue;
             const Relation& r = t.relation(kind, un, k);
             const int f = farEnd(t, r, v, excluded);
             if (f < 0) continue;
@@ -122,8 +128,7 @@ template <class Next>
 bool linkFromCell(const 表11& t, int q, int v, const CellSet& excluded, Next&& next) {
     const CellSet& around = peerSet(q);
     CellSet taken;
-    return (around & ~excluded).anyOf([&](int n) {
-        if (!t.rec[n].has(v) || excluded.test(n) || taken.test(n) || !around.test(n)) return false;
+    return (around & t.holding(v) & ~excluded).anyOf([&](int n) {
         taken.set(n);
         return relationsThrough(t, n, v, q, excluded | taken, next);
     });

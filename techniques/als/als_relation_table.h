@@ -100,6 +100,11 @@ struct 表11 {
     // Slots 1..n of the unit have some relation digit (n <= 30): the walk over later
     // relations of a chain.
     int usedSlots(int kind, int number) const { return used_[kind][number]; }
+    // Bit k set: slot k (1..usedSlots) of record k's unit of this kind gives the record
+    // digit d (1..9). Walks a record's slots in slot order without reading the others.
+    std::uint32_t slotsWith(int k, int kind, int d) const { return slotsWith_[k][kind][d]; }
+    // Records holding candidate d.
+    const CellSet& holding(int d) const { return holding_[d]; }
 
     // Re-reads every slot from the record fields (after the builder wrote them).
     void index();
@@ -108,6 +113,8 @@ private:
     std::array<std::array<std::array<Relation, kMaxRelationSlots + 1>, 10>, 4> views_{};
     std::array<std::array<int, 10>, 4> anchored_{};
     std::array<std::array<int, 10>, 4> used_{};
+    std::array<std::array<std::array<std::uint32_t, 10>, 4>, 81> slotsWith_{};
+    std::array<CellSet, 10> holding_{};
 };
 
 // The builder: brings 表11 in step with 表13 and returns it. Rebuilds when the sums of b0

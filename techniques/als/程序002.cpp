@@ -178,7 +178,20 @@ void 表11::index() {
                 if (anchoredRun) anchored_[kind][n] = slot;
                 if (usedRun) used_[kind][n] = slot;
             }
+            for (int k : cells) {
+                auto& masks = slotsWith_[k][kind];
+                masks = {};
+                for (int slot = 1; slot <= used_[kind][n]; ++slot) {
+                    const int dg = digit(k, kind, slot);
+                    if (dg >= 1 && dg <= 9) masks[dg] |= std::uint32_t{1} << slot;
+                }
+            }
         }
+    for (int d = 1; d <= 9; ++d) {
+        holding_[d].clear();
+        for (int k = 0; k < 81; ++k)
+            if (rec[k].has(d)) holding_[d].set(k);
+    }
 }
 
 表11& 程序002(RunContext& ctx) {
