@@ -84,8 +84,7 @@ void 程序35(RunContext& ctx) {
         const CellSet seenB = b.seen();
         const int bUnit = unitOfRecord(b.cell, r1.kind);
         const bool bSingle = b.type == 5;
-        return (seenB & ~r1.memberSet).anyOf([&](int n) {
-            if (!t.rec[n].has(x)) return false;
+        return (seenB & t.holding(x) & ~r1.memberSet).anyOf([&](int n) {
             if (unitOfRecord(n, r1.kind) == bUnit) return false;
             const bool boxTest = boxOfRecord(n) != boxOfRecord(b.cell) ||
                                  (bSingle && rowOfRecord(n) != rowOfRecord(b.cell) && colOfRecord(n) != colOfRecord(b.cell));
@@ -93,8 +92,9 @@ void 程序35(RunContext& ctx) {
             for (int kind : {2, 3, 1}) {
                 const int un = unitOfRecord(n, kind);
                 if (un == unitOfRecord(b.cell, kind)) continue;
-                for (int k = 1; k <= t.usedSlots(kind, un); ++k) {
-                    if (t.digit(n, kind, k) != x || t.type(n, kind, k) != 5) continue;
+                for (std::uint32_t slots = t.slotsWith(n, kind, x); slots; slots &= slots - 1) {
+                    const int k = __builtin_ctz(slots);
+                    if (t.type(n, kind, k) != 5) continue;
                     const Relation& r2 = t.relation(kind, un, k);
                     const int d = farEnd(t, r2, x, r1.memberSet);
                     if (d < 0 || (r2.memberSet & r1.memberSet).any() || t.digit(d, kind, k) != a.digit) continue;
