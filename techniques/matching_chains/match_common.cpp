@@ -67,14 +67,21 @@ void buildLinkTable(RunContext& ctx, LinkTable& links, bool threePlace) {
         for (auto& row : c.cu) row.fill(0);
     links = LinkTable{};
     for (int kind = 1; kind <= 3; ++kind) {
-        ctx.ty1 = unitTotals(table, kind);
-        for (int n = 1; n <= 9; ++n)
+        for (int n = 1; n <= 9; ++n) {
+            // The places of every digit in the unit, in cell order (the first three kept).
+            std::array<LinkTable::Places, 10> at{};
+            for (int id : unitCells(kind, n)) {
+                const Cell& c = table.byId(id);
+                for (int d = 1; d <= 9; ++d)
+                    if (c.has(d)) {
+                        LinkTable::Places& q = at[d];
+                        if (q.n < 3) q.at[q.n] = recordOf(id);
+                        ++q.n;
+                    }
+            }
             for (int d = 1; d <= 9; ++d) {
-                const int places = 9 - ctx.ty1[n - 1].a[d];
-                if (places != 2 && !(threePlace && places == 3)) continue;
-                LinkTable::Places p;
-                for (int id : unitCells(kind, n))
-                    if (table.byId(id).has(d)) p.at[p.n++] = recordOf(id);
+                const LinkTable::Places& p = at[d];
+                if (p.n != 2 && !(threePlace && p.n == 3)) continue;
                 bool link;
                 if (p.n == 2)
                     link = kind != 1 || (rowOf(p.at[0]) != rowOf(p.at[1]) && colOf(p.at[0]) != colOf(p.at[1]));
@@ -90,7 +97,9 @@ void buildLinkTable(RunContext& ctx, LinkTable& links, bool threePlace) {
                     table.rec[k].cu[kind][d] = n;
                 }
             }
+        }
     }
+    ctx.ty1 = unitTotals(table, 3);
     table.openAfresh();
 }
 
