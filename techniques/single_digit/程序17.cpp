@@ -9,7 +9,7 @@ using namespace single_digit;
 void 程序17(RunContext& ctx) {
     CellTable& t = ctx.表13;
     Slots slots(ctx);
-    lineScan(ctx, 2, [&](const LinePass& pass, int L, int d, const IdList& p, const std::vector<Cell>& totals) {
+    lineScan(ctx, 2, [&](const LinePass& pass, int L, int d, const IdList& p, const DigitTotals& totals) {
         const int x1 = pass.cross(p[0]), x2 = pass.cross(p[1]);
         const bool sameBox = boxOfId(p[0]) == boxOfId(p[1]);
         std::vector<int> pattern{p[0], p[1]};

@@ -12,7 +12,7 @@ using namespace single_digit;
 void 程序70(RunContext& ctx) {
     CellTable& t = ctx.表13;
     Slots slots(ctx);
-    lineScan(ctx, 2, [&](const LinePass& pass, int, int d, const IdList& p, const std::vector<Cell>&) {
+    lineScan(ctx, 2, [&](const LinePass& pass, int, int d, const IdList& p, const DigitTotals&) {
         if (boxOfId(p[0]) == boxOfId(p[1])) return;
         const int x1 = pass.cross(p[0]), x2 = pass.cross(p[1]), b1 = boxOfId(p[0]);
         for (int l = 1; l <= 9; ++l) {

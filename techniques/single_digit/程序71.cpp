@@ -11,7 +11,7 @@ using namespace single_digit;
 void 程序71(RunContext& ctx) {
     CellTable& t = ctx.表13;
     Slots slots(ctx);
-    lineScan(ctx, 2, [&](const LinePass& pass, int, int d, const IdList& p, const std::vector<Cell>&) {
+    lineScan(ctx, 2, [&](const LinePass& pass, int, int d, const IdList& p, const DigitTotals&) {
         if (boxOfId(p[0]) == boxOfId(p[1])) return;
         for (int end = 0; end < 2; ++end) {
             const int s = p[end], o = p[1 - end];

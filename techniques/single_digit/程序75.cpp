@@ -29,7 +29,7 @@ bool holdsOnCross(const CellTable& t, const LinePass& pass, int box, int x, int 
 void 程序75(RunContext& ctx) {
     CellTable& t = ctx.表13;
     Slots slots(ctx);
-    lineScan(ctx, 2, [&](const LinePass& pass, int, int d, const IdList& p, const std::vector<Cell>&) {
+    lineScan(ctx, 2, [&](const LinePass& pass, int, int d, const IdList& p, const DigitTotals&) {
         const int B = boxOfId(p[0]);
         if (boxOfId(p[1]) != B) return;
         const int x1 = pass.cross(p[0]), x2 = pass.cross(p[1]);

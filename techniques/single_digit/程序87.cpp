@@ -10,7 +10,7 @@ using namespace single_digit;
 void 程序87(RunContext& ctx) {
     CellTable& t = ctx.表13;
     Slots slots(ctx);
-    lineScan(ctx, 3, [&](const LinePass& pass, int, int d, const IdList& p, const std::vector<Cell>&) {
+    lineScan(ctx, 3, [&](const LinePass& pass, int, int d, const IdList& p, const DigitTotals&) {
         if (boxOfId(p[0]) != boxOfId(p[1]) && boxOfId(p[1]) != boxOfId(p[2])) return;
         for (const ThreePlaceFork& f : forksOf(pass, p)) {
             if (!f.pairInA) continue;

@@ -11,7 +11,7 @@ using namespace single_digit;
 void 程序89(RunContext& ctx) {
     CellTable& t = ctx.表13;
     Slots slots(ctx);
-    lineScan(ctx, 3, [&](const LinePass& pass, int, int d, const IdList& p, const std::vector<Cell>&) {
+    lineScan(ctx, 3, [&](const LinePass& pass, int, int d, const IdList& p, const DigitTotals&) {
         auto isBase = [&](int c) { return c == p[0] || c == p[1] || c == p[2]; };
         for (const ThreePlaceFork& f : forksOf(pass, p)) {
             if (!f.pairInA) continue;
