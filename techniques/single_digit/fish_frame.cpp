@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/unit_totals.h"
+#include "techniques/single_digit/single_digit_common.h"
 
 namespace {
 
@@ -60,10 +60,19 @@ bool dispatchFits(int driver, int sub, int cv4, int cv5, int cv6) {
     return false;
 }
 
+// Bits set in a mask of cover lines (bits 1..9).
+constexpr auto kBitCount = [] {
+    std::array<unsigned char, 1024> n{};
+    for (int m = 1; m < 1024; ++m) n[m] = static_cast<unsigned char>(n[m >> 1] + (m & 1));
+    return n;
+}();
+int bitCount(int mask) { return kBitCount[mask]; }
+
 // One driver run over both passes. The base sets are enumerated on bit masks of cover
 // lines; the base marks and the cover records are written to the tables only for a
 // sub-program (and at the end of the run), exactly as marking each line as it is taken
-// would leave them.
+// would leave them. The sub-programs remove only the digit under test and leave the base
+// marks alone, so after one ran only that digit's covers are read again.
 class Driver {
 public:
     Driver(RunContext& ctx, int driver)
@@ -74,7 +83,7 @@ public:
         if (driver == 73) t_place_ = oneOf(sub_, {76, 77, 78}) ? 5 : 4;
         if (driver == 74) t_place_ = 4;
         lowers_ = driver == 73 && (sub_ == 82 || sub_ == 84);
-        coverTotals_ = driver != 74 && (sub_ == 83 || sub_ == 84);
+        usesCoverTotals_ = driver != 74 && (sub_ == 83 || sub_ == 84);
         finnedLast_ = sub_ == 77;
     }
 
@@ -95,15 +104,28 @@ public:
 private:
     int lastLevel() const { return levels_; }
 
-    bool inWindow(int level, int line) const {
-        const int p = places_[line];
-        if (finnedLast_ && level == lastLevel()) return p >= 3 && p <= (driver_ == 73 ? 5 : 6);
-        return p >= 2 && p <= 8 - t_place_;
+    // Lines of the current digit in the window of level k (bits 1..9).
+    int window(int k) const {
+        if (finnedLast_ && k == lastLevel()) return ownWindow_[d_];
+        return standardWindow_[d_][t_place_];
     }
 
     void clearBaseMarks() {
         for (Cell& c : t_.rec) c.b[7] = c.b[6] = c.b[5] = 0;
-        for (int k = 1; k <= 3; ++k) marks_[k] = LevelMarks{2, 0, 0, false, false, 0, {}};
+        for (int k = 1; k <= 3; ++k) {
+            for (int j = 0; j < marks_[k].shownCount; ++j) baseMarks_[marks_[k].shown[j]] = 0;
+            marks_[k] = LevelMarks{2, 0, 0, false, false, 0, {}};
+        }
+    }
+
+    // The cells of each line that hold digit d now (bit n: cover line n).
+    void readCovers(int d) {
+        for (int L = 1; L <= 9; ++L) {
+            int covers = 0;
+            for (int n = 1; n <= 9; ++n)
+                if (at(cc1_, L, n).a[d] == 0) covers |= 1 << n;
+            covers_[d][L] = covers;
+        }
     }
 
     void pass(int cc1) {
@@ -112,23 +134,35 @@ private:
         lastCount_ = LastCount{};
         t_.openAfresh();
         clearBaseMarks();  // level 4 keeps its marks from pass to pass
+
         // The places of each digit on each base line as the pass starts (what the line
-        // totals say); only the driver reads them, so they stand in for ty1.
-        std::array<std::array<int, 10>, 10> places{};  // [digit][line]
-        for (int L = 1; L <= 9; ++L) {
-            for (int d = 1; d <= 9; ++d) places[d][L] = 9;
-            for (int id : unitCells(cc1, L)) {
-                const Cell& c = t_.byId(id);
-                for (int d = 1; d <= 9; ++d) places[d][L] -= c.a[d];
+        // totals say) decide the windows; only the driver reads them, so they stand in for
+        // ty1. The base cells are read live.
+        for (auto& covers : covers_) covers.fill(0);
+        for (int r = 0; r < 81; ++r) {
+            const Cell& c = t_.rec[r];
+            const int row = r / 9 + 1, column = r % 9 + 1;
+            const int L = cc1 == 2 ? row : column, bit = 1 << (cc1 == 2 ? column : row);
+            for (int d = 1; d <= 9; ++d) covers_[d][L] |= c.a[d] == 0 ? bit : 0;
+        }
+        for (int d = 1; d <= 9; ++d) {
+            int own = 0;
+            std::array<int, 6> standard{};
+            for (int L = 1; L <= 9; ++L) {
+                const int p = bitCount(covers_[d][L]);
+                if (p >= 3 && p <= (driver_ == 73 ? 5 : 6)) own |= 1 << L;
+                for (int t = 3; t <= 5; ++t)
+                    if (p >= 2 && p <= 8 - t) standard[t] |= 1 << L;
             }
+            ownWindow_[d] = own;
+            standardWindow_[d] = standard;
         }
         t_.setOrder(orderOfKind(cc1));  // the pass order
-        if (coverTotals_) ctx_.ty2 = unitTotals(t_, 5 - cc1);  // then the cover order
+        if (usesCoverTotals_) coverTotals_ = single_digit::digitTotals(t_, 5 - cc1);  // then the cover order
         for (int first = 1; first <= 9; ++first) {
             for (int d = 1; d <= 9; ++d) {
                 d_ = d;
-                places_ = places[d];
-                if (!inWindow(1, first)) continue;
+                if (!(window(1) & (1 << first))) continue;
                 lines_[1] = first;
                 mark(1, first);
                 level(2);
@@ -142,37 +176,42 @@ private:
     }
 
     // Level k takes the line: its cells that hold the digit now become the level's base
-    // cells (bit n: cover line n).
+    // cells.
     void mark(int k, int line) {
-        int covers = 0;
-        for (int n = 1; n <= 9; ++n)
-            if (at(cc1_, line, n).a[d_] == 0) covers |= 1 << n;
         LevelMarks& m = marks_[k];
         m.cc1 = cc1_;
         m.line = line;
-        m.covers = covers;
+        m.covers = covers_[d_][line];
         m.pending = true;
     }
 
     // Base marks as the taken lines set them: a level marked since the table last showed
-    // it loses its old marks (on every cell after a sub-program ran) and gets the new ones.
+    // it loses its old marks (on every cell at the start of the run) and gets the new ones.
+    // A record may lose one level's mark and get another's, so all go before any is set.
     void writeMarks() {
         for (int k = 1; k <= levels_; ++k) {
             LevelMarks& m = marks_[k];
             if (!m.pending) continue;
             const int field = kFishMarkField[k];
-            if (m.anywhere) {
+            if (m.anywhere)
                 for (Cell& c : t_.rec) c.b[field] = 0;
-            } else {
-                for (int j = 0; j < m.shownCount; ++j) m.shown[j]->b[field] = 0;
+            for (int j = 0; j < m.shownCount; ++j) {
+                t_.rec[m.shown[j]].b[field] = 0;
+                baseMarks_[m.shown[j]] = 0;
             }
             m.shownCount = 0;
-            for (int n = 1; n <= 9; ++n)
-                if (m.covers & (1 << n)) {
-                    Cell& c = at(m.cc1, m.line, n);
-                    c.b[field] = 1;
-                    m.shown[m.shownCount++] = &c;
-                }
+        }
+        for (int k = 1; k <= levels_; ++k) {
+            LevelMarks& m = marks_[k];
+            if (!m.pending) continue;
+            const int field = kFishMarkField[k];
+            for (int covers = m.covers; covers; covers &= covers - 1) {
+                Cell& c = at(m.cc1, m.line, __builtin_ctz(covers));
+                c.b[field] = 1;
+                const int r = recordOf(c.a0);
+                baseMarks_[r] = static_cast<signed char>(field);
+                m.shown[m.shownCount++] = r;
+            }
             m.pending = m.anywhere = false;
         }
     }
@@ -194,20 +233,19 @@ private:
         coverSets(k, seen1, seen2);
         lastCount_.levels = k;
         for (int j = 1; j <= k; ++j) lastCount_.covers[j] = marks_[j].covers;
-        return __builtin_popcount(seen1);
+        return bitCount(seen1);
     }
 
     // The cover records as the counts of this pass wrote them: b0 from the last count, the
     // digit and the line number from the last full count.
     void writeCoverCounts() {
+        std::array<int, 10> b0{};
+        for (int j = 1; j <= lastCount_.levels; ++j)
+            for (int covers = lastCount_.covers[j]; covers; covers &= covers - 1) ++b0[__builtin_ctz(covers)];
         int number = 0;
         for (FishCoverRecord& r : cover_.rec) {
             ++number;
-            if (lastCount_.levels) {
-                r.b0 = 0;
-                if (number <= 9)
-                    for (int j = 1; j <= lastCount_.levels; ++j) r.b0 += (lastCount_.covers[j] >> number) & 1;
-            }
+            if (lastCount_.levels) r.b0 = number <= 9 ? b0[number] : 0;
             if (lastCount_.fullDigit) {
                 r.c0 = lastCount_.fullDigit;
                 r.line(cc1_) = number;
@@ -215,29 +253,26 @@ private:
         }
     }
 
-    bool isCurrent(int line, int below) const {
-        for (int j = 1; j < below; ++j)
-            if (lines_[j] == line) return true;
-        return false;
-    }
-
-    // Lines eligible at level k, tried in ascending order; taken[k][L] is reset whenever
-    // level k-1 takes a new line.
+    // Lines eligible at level k, tried in ascending order: in the level's window, after
+    // the first level's line and not taken before at a level between (or, in the finned
+    // fish's own window, any line not taken at a lower level). The window may widen while
+    // the level runs.
     void level(int k) {
-        std::array<bool, 10>& taken = taken_[k];
-        taken.fill(false);
-        const bool ownWindow = finnedLast_ && k == lastLevel();
-        for (int L = 1; L <= 9; ++L) {
-            if (taken[L] || !inWindow(k, L)) continue;
-            if (ownWindow) {
-                if (isCurrent(L, k)) continue;
-            } else {
-                if (L <= lines_[1]) continue;
-                bool before = false;
-                for (int j = 2; j < k; ++j) before |= taken_[j][L];
-                if (before) continue;
-            }
-            taken[L] = true;
+        int& taken = taken_[k];
+        taken = 0;
+        int excluded = 0;
+        if (finnedLast_ && k == lastLevel()) {
+            for (int j = 1; j < k; ++j) excluded |= 1 << lines_[j];
+        } else {
+            excluded = (2 << lines_[1]) - 1;
+            for (int j = 2; j < k; ++j) excluded |= taken_[j];
+        }
+        for (int tried = 1;;) {
+            const int eligible = window(k) & ~excluded & ~tried;
+            if (!eligible) return;
+            const int L = __builtin_ctz(eligible);
+            tried = (2 << L) - 1;
+            taken |= 1 << L;
             lines_[k] = L;
             mark(k, L);
             if (k == lastLevel()) {
@@ -258,20 +293,19 @@ private:
         lastCount_.fullDigit = d_;
         int seen1, seen2;
         coverSets(levels_, seen1, seen2);
-        const int cv4 = __builtin_popcount(seen2), cv5 = __builtin_popcount(seen1 & ~seen2),
-                  cv6 = occupied;
+        const int cv4 = bitCount(seen2), cv5 = bitCount(seen1 & ~seen2), cv6 = occupied;
         if (!program_ || !dispatchFits(driver_, sub_, cv4, cv5, cv6)) return;
         // The tables as the sub-program finds them.
         writeMarks();
         for (FishCoverRecord& r : cover_.rec) r.a.fill(0);
         for (int j = 1; j <= levels_; ++j)
-            for (int n = 1; n <= 9; ++n)
-                if (marks_[j].covers & (1 << n)) cover_.cover(n).a[marks_[j].line] = 1;
+            for (int covers = marks_[j].covers; covers; covers &= covers - 1)
+                cover_.cover(__builtin_ctz(covers)).a[marks_[j].line] = 1;
         writeCoverCounts();
         FishRun run{ctx_, t_, cover_, driver_, ctx_.附1, ctx_.附2, cc1_, d_, cv4, cv5, driver_ == 74 ? 0 : cv6,
-                    sub_};
-        for (LevelMarks& m : marks_) m.anywhere = true;  // the sub-program may write any mark
+                    sub_, &baseMarks_, &coverTotals_, {}, false, false};
         program_(run);
+        if (run.removed) readCovers(d_);
     }
 
     RunContext& ctx_;
@@ -279,14 +313,19 @@ private:
     FishCoverTable& cover_;
     int driver_, sub_, levels_;
     int t_place_ = 5;
-    bool lowers_ = false, coverTotals_ = false, finnedLast_ = false;
+    bool lowers_ = false, usesCoverTotals_ = false, finnedLast_ = false;
     FishSubProgram program_ = nullptr;
     int cc1_ = 2, d_ = 1;
-    std::array<int, 10> places_{};
+    single_digit::DigitTotals coverTotals_{};  // of the cover lines as the pass starts (83, 84)
+    // Per digit: the live base cells of each line (bit n: cover line n), and the lines in
+    // the finned fish's own window and in the standard window of each place threshold.
+    std::array<std::array<int, 10>, 10> covers_{};
+    std::array<int, 10> ownWindow_{};
+    std::array<std::array<int, 6>, 10> standardWindow_{};
     std::array<int, 5> lines_{};
-    std::array<std::array<bool, 10>, 5> taken_{};
-    // The line each level took and its base cells; the cells the table shows marked, and
-    // whether a mark may also stand elsewhere (at the start and after a sub-program ran).
+    std::array<int, 5> taken_{};  // lines taken at each level since the level above took its line
+    // The line each level took and its base cells; the records the table shows marked, and
+    // whether a mark may also stand elsewhere (at the start of the run).
     struct LevelMarks {
         int cc1 = 2;
         int line = 0;
@@ -294,9 +333,10 @@ private:
         bool pending = false;
         bool anywhere = true;
         int shownCount = 0;
-        std::array<Cell*, 9> shown{};
+        std::array<int, 9> shown{};
     };
     std::array<LevelMarks, 5> marks_{};
+    std::array<signed char, 81> baseMarks_{};  // the marks the table shows, by record
     // The last count of the cover records in this pass: how many levels and their covers
     // (0: none yet), and the digit of the last full count (0: none yet).
     struct LastCount {
@@ -347,20 +387,26 @@ void runFishDriver(RunContext& ctx, int driver) {
     Driver(ctx, driver).run();
 }
 
-std::string fishCauses(FishRun& run, int levels) {
-    std::string s;
-    run.t.scan([&](const Cell& c) {
-        if (FishRun::markOf(c, levels)) s += idText(c.a0);
-    });
-    return s;
+const std::string& fishCauses(FishRun& run) {
+    if (!run.causesBuilt) {
+        for (int p = 0; p < 81; ++p) {
+            const int r = run.t.recordAt(p);
+            const Cell& c = run.t.rec[r];
+            if ((*run.baseMarks)[r] && run.t.visible(c)) {
+                run.causes += static_cast<char>('0' + c.a0 / 10);
+                run.causes += static_cast<char>('0' + c.a0 % 10);
+            }
+        }
+        run.causesBuilt = true;
+    }
+    return run.causes;
 }
-
-std::string fishCauses(FishRun& run) { return fishCauses(run, run.levels()); }
 
 bool fishRemove(FishRun& run, Cell& cell, const std::string& causes) {
     const int d = run.d();
     if (!cell.empty() || !run.holds(cell) || run.isBase(cell)) return false;
     eliminate(cell, d);
+    run.removed = true;
     appendDigit(cell.f[run.slot()], d);
     cell.d[d] = causes;
     return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/technique.h"
+#include "techniques/single_digit/single_digit_common.h"
 
 // One record of the fish cover table: record k stands for cover line k.
 struct FishCoverRecord {
@@ -62,15 +63,18 @@ struct FishRun {
     // The cell where base line `base` crosses cover line `cover`.
     Cell& at(int base, int cover) { return cc1 == 2 ? t.byId(10 * base + cover) : t.byId(10 * cover + base); }
 
-    // Base mark (7, 6, 5, 4) of a cell, 0 when it is no base cell. `levels` base marks are
-    // in use: 4 only for the four-line driver's basic fish; the others use b4 themselves.
-    static int markOf(const Cell& c, int levels) {
-        for (int k = 1; k <= levels; ++k)
-            if (c.b[kFishMarkField[k]]) return kFishMarkField[k];
-        return 0;
-    }
+    // Base mark (7, 6, 5, 4) of each record as the driver wrote it, 0 for no base cell. The
+    // drivers keep it with the marks: the four-line driver's basic fish use b4 as the mark
+    // of level 4, the others use b4 themselves.
+    const std::array<signed char, 81>* baseMarks = nullptr;
+    // Totals of the cover lines as the pass started (the lone-cell and mutant fish).
+    const std::array<single_digit::DigitTotal, 9>* coverTotals = nullptr;
+    std::string causes;         // fishCauses, once built
+    bool causesBuilt = false;
+    bool removed = false;       // fishRemove removed something
+
     int levels() const { return driver == 74 ? 4 : 3; }
-    int markOf(const Cell& c) const { return markOf(c, levels()); }
+    int markOf(const Cell& c) const { return (*baseMarks)[recordOf(c.a0)]; }
     bool isBase(const Cell& c) const { return markOf(c) != 0; }
 
     // Base line (line number) of the single base cell of cover record `line`.
@@ -104,9 +108,9 @@ constexpr int bandOf(int line) { return (line - 1) / 3 + 1; }
 
 // ---- deduction record ----
 
-// Cell ids of every base cell, in the table's current order.
-std::string fishCauses(FishRun& run);
-std::string fishCauses(FishRun& run, int levels);
+// Cell ids of every base cell, in the table's current order (built once per call of a
+// sub-program: the base cells and the order stay while it runs).
+const std::string& fishCauses(FishRun& run);
 
 // Removes the digit from `cell` for the deduction in the current slot, when the cell is
 // empty, holds it and is no base cell: flag, b0, b1, f<n> (appended, so slot 9 keeps

@@ -5,7 +5,7 @@
 void 程序76(FishRun& run) {
     std::array<bool, 10> cover{};
     for (int k = 1; k <= 9; ++k) cover[k] = run.表15.cover(k).b0 > 1;
-    const std::string causes = fishCauses(run);
+    const std::string& causes = fishCauses(run);
     bool removed = false;
     run.t.scan([&](Cell& c) {
         if (cover[run.coverOf(c)]) removed |= fishRemove(run, c, causes);

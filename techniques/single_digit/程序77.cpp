@@ -34,7 +34,7 @@ void 程序77(FishRun& run) {
         }
         if (!any) return;
     }
-    const std::string causes = fishCauses(run);
+    const std::string& causes = fishCauses(run);
     bool removed = false;
     t.scan([&](Cell& c) {
         if (region[run.coverOf(c)] && (finBox == 0 || c.c1 == finBox)) removed |= fishRemove(run, c, causes);

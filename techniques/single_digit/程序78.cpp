@@ -12,7 +12,7 @@ void 程序78(FishRun& run) {
         const Cell& u = *singles[1];
         return (run.coverOf(c) == run.coverOf(s) && c.c1 == u.c1) || (run.coverOf(c) == run.coverOf(u) && c.c1 == s.c1);
     };
-    const std::string causes = fishCauses(run);
+    const std::string& causes = fishCauses(run);
     bool removed = false;
     t.scan([&](Cell& c) {
         if (inRegion(c)) removed |= fishRemove(run, c, causes);

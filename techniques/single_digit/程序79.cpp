@@ -22,7 +22,7 @@ void 程序79(FishRun& run) {
                 lines[k] = true;
                 --multi;
             }
-        const std::string causes = fishCauses(run);
+        const std::string& causes = fishCauses(run);
         bool removed = false;
         t.scan([&](Cell& c) {
             if (lines[run.coverOf(c)] && c.c1 != B) removed |= fishRemove(run, c, causes);

@@ -37,7 +37,7 @@ void 程序80(FishRun& run) {
         }
         for (Cell* fin : fins) fin->b[8] = 1;
         const int F = fins[0]->c1;
-        const std::string causes = fishCauses(run);
+        const std::string& causes = fishCauses(run);
         bool removed = false;
         t.scan([&](Cell& c) {
             const int line = run.coverOf(c);

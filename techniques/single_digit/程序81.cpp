@@ -36,7 +36,7 @@ void 程序81(FishRun& run) {
         const int R = run.lineOf(*fin);
         if (!t.first([&](const Cell& c) { return c.c1 == B && run.lineOf(c) == R && c.g[2] > 0; })) continue;
         if (t.first([&](const Cell& c) { return offSingles(c) && &c != fin; })) continue;
-        const std::string causes = fishCauses(run);
+        const std::string& causes = fishCauses(run);
         bool removed = false;
         for (int id : unitCells(run.baseKind(), R)) {
             Cell& c = t.byId(id);

@@ -62,7 +62,7 @@ void 程序82(FishRun& run) {
         const int W = run.coverOf(*w);
         if (t.anyInUnit(1, B, [&](const Cell& c) { return run.holds(c) && run.coverOf(c) != V && run.coverOf(c) != W; }))
             continue;
-        const std::string causes = fishCauses(run);
+        const std::string& causes = fishCauses(run);
         bool removed = false;
         t.scan([&](Cell& c) {
             if (run.coverOf(c) == V && !inB(c)) removed |= fishRemove(run, c, causes);

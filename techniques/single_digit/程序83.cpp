@@ -13,7 +13,7 @@ void 程序83(FishRun& run) {
     std::vector<Cell*> places;
     std::array<int, 2> boxes{};
     for (int M = 1; M <= 9; ++M) {
-        const int total = 9 - run.ctx.ty2[M - 1].a[d];
+        const int total = 9 - (*run.coverTotals)[M - 1].a[d];
         if (total < 2 || total > run.sx22) continue;
         if (t.anyInUnit(run.coverKind(), M, [&](const Cell& c) { return run.isBase(c); })) continue;
         if (!cleared) {
@@ -57,7 +57,7 @@ void 程序83(FishRun& run) {
         bool strayFin = false;
         for (int k = 1; k <= 9; ++k) strayFin |= covers.cover(k).b0 == 1 && k != T1 && k != T2;
         if (strayFin) continue;
-        const std::string causes = fishCauses(run);
+        const std::string& causes = fishCauses(run);
         bool removed = false;
         t.scan([&](Cell& c) {
             const int line = run.coverOf(c);

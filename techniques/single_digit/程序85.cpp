@@ -93,7 +93,7 @@ void 程序85(FishRun& run) {
         return false;
     };
 
-    const std::string causes = fishCauses(run);
+    const std::string& causes = fishCauses(run);
     bool removed = false;
     for (int id : unitCells(run.coverKind(), V)) {
         Cell& c = t.byId(id);
