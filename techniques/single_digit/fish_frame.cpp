@@ -302,8 +302,16 @@ private:
             for (int covers = marks_[j].covers; covers; covers &= covers - 1)
                 cover_.cover(__builtin_ctz(covers)).a[marks_[j].line] = 1;
         writeCoverCounts();
+        base_.levels = levels_;
+        for (int k = 1; k <= levels_; ++k) {
+            base_.line[k] = marks_[k].line;
+            base_.covers[k] = marks_[k].covers;
+        }
+        base_.built = false;
+        base_.count = base_.boxes = 0;
+        base_.causes.clear();
         FishRun run{ctx_, t_, cover_, driver_, ctx_.附1, ctx_.附2, cc1_, d_, cv4, cv5, driver_ == 74 ? 0 : cv6,
-                    sub_, &baseMarks_, &coverTotals_, {}, false, false};
+                    sub_, &baseMarks_, &coverTotals_, &base_, false};
         program_(run);
         if (run.removed) readCovers(d_);
     }
@@ -337,6 +345,7 @@ private:
     };
     std::array<LevelMarks, 5> marks_{};
     std::array<signed char, 81> baseMarks_{};  // the marks the table shows, by record
+    FishRun::BaseCells base_{};
     // The last count of the cover records in this pass: how many levels and their covers
     // (0: none yet), and the digit of the last full count (0: none yet).
     struct LastCount {
@@ -387,20 +396,66 @@ void runFishDriver(RunContext& ctx, int driver) {
     Driver(ctx, driver).run();
 }
 
-const std::string& fishCauses(FishRun& run) {
-    if (!run.causesBuilt) {
-        for (int p = 0; p < 81; ++p) {
-            const int r = run.t.recordAt(p);
-            const Cell& c = run.t.rec[r];
-            if ((*run.baseMarks)[r] && run.t.visible(c)) {
-                run.causes += static_cast<char>('0' + c.a0 / 10);
-                run.causes += static_cast<char>('0' + c.a0 % 10);
-            }
+const FishRun::BaseCells& FishRun::baseCells() {
+    BaseCells& b = *base;
+    if (b.built) return b;
+    b.built = true;
+    auto add = [&](Cell& c) {
+        b.inOrder[b.count++] = &c;
+        b.boxes |= 1 << c.c1;
+        if (t.visible(c)) {
+            b.causes += static_cast<char>('0' + c.a0 / 10);
+            b.causes += static_cast<char>('0' + c.a0 % 10);
         }
-        run.causesBuilt = true;
+    };
+    const Order o = t.order();
+    const bool rows = o == Order::Row || o == Order::Record;
+    if (rows || o == Order::Column) {
+        // Lines by number, cells along a line by number: the pass order takes the base lines
+        // one after another, the cover order the cover lines.
+        std::array<int, 5> level{};
+        for (int k = 1; k <= b.levels; ++k) {
+            int j = k - 1;
+            for (; j > 0 && b.line[level[j - 1]] > b.line[k]; --j) level[j] = level[j - 1];
+            level[j] = k;
+        }
+        if (rows == (cc1 == 2)) {
+            for (int j = 0; j < b.levels; ++j)
+                for (int covers = b.covers[level[j]]; covers; covers &= covers - 1)
+                    add(at(b.line[level[j]], __builtin_ctz(covers)));
+        } else {
+            for (int n = 1; n <= 9; ++n)
+                for (int j = 0; j < b.levels; ++j)
+                    if ((b.covers[level[j]] >> n) & 1) add(at(b.line[level[j]], n));
+        }
+    } else {
+        for (int p = 0; p < 81; ++p)
+            if (const int r = t.recordAt(p); (*baseMarks)[r]) add(t.rec[r]);
     }
-    return run.causes;
+    return b;
 }
+
+namespace {
+
+// The boxes' ids column by column.
+constexpr auto kBoxByColumns = [] {
+    std::array<std::array<int, 9>, 10> ids{};
+    for (int B = 1; B <= 9; ++B) {
+        const int r0 = 3 * ((B - 1) / 3) + 1, c0 = 3 * ((B - 1) % 3) + 1;
+        int k = 0;
+        for (int c = c0; c < c0 + 3; ++c)
+            for (int r = r0; r < r0 + 3; ++r) ids[B][k++] = 10 * r + c;
+    }
+    return ids;
+}();
+
+}  // namespace
+
+const std::array<int, 9>& FishRun::unitInOrder(int kind, int number) const {
+    return kind == 1 && t.order() == Order::Column ? kBoxByColumns[number] : unitCells(kind, number);
+}
+
+const std::string& fishCauses(FishRun& run) { return run.baseCells().causes; }
 
 bool fishRemove(FishRun& run, Cell& cell, const std::string& causes) {
     const int d = run.d();
@@ -410,6 +465,11 @@ bool fishRemove(FishRun& run, Cell& cell, const std::string& causes) {
     appendDigit(cell.f[run.slot()], d);
     cell.d[d] = causes;
     return true;
+}
+
+bool fishRemove(FishRun& run, Cell& cell) {
+    if (!cell.empty() || !run.holds(cell) || run.isBase(cell)) return false;
+    return fishRemove(run, cell, fishCauses(run));
 }
 
 void fishLink(FishRun& run, Cell& cell) {

@@ -69,13 +69,41 @@ struct FishRun {
     const std::array<signed char, 81>* baseMarks = nullptr;
     // Totals of the cover lines as the pass started (the lone-cell and mutant fish).
     const std::array<single_digit::DigitTotal, 9>* coverTotals = nullptr;
-    std::string causes;         // fishCauses, once built
-    bool causesBuilt = false;
-    bool removed = false;       // fishRemove removed something
+    // The base cells: the driver names each level's line and its cells on the cover lines
+    // (bit n: cover line n); the rest is worked out once per call, as the base cells and
+    // the table's order stay while a sub-program runs.
+    struct BaseCells {
+        int levels = 0;
+        std::array<int, 5> line{}, covers{};  // by level
+        bool built = false;
+        int count = 0;
+        std::array<Cell*, 36> inOrder;  // in the table's order
+        int boxes = 0;                  // bit B: box B holds one
+        std::string causes;             // their ids, in the table's order
+    };
+    BaseCells* base = nullptr;
+    bool removed = false;  // fishRemove removed something
 
     int levels() const { return driver == 74 ? 4 : 3; }
     int markOf(const Cell& c) const { return (*baseMarks)[recordOf(c.a0)]; }
     bool isBase(const Cell& c) const { return markOf(c) != 0; }
+
+    const BaseCells& baseCells();
+    bool baseInBox(int B) { return (baseCells().boxes >> B) & 1; }
+
+    // The ids of a unit in the table's order: the pass order or the cover order, where
+    // lines keep their id order and a box goes column by column in the column order.
+    const std::array<int, 9>& unitInOrder(int kind, int number) const;
+    // The first visible cell of a unit in the table's order that meets pred.
+    template <class Pred>
+    Cell* firstInUnit(int kind, int number, Pred&& pred) {
+        if (t.order() == Order::Value) return t.firstInUnit(kind, number, pred);
+        for (int id : unitInOrder(kind, number)) {
+            Cell& c = t.byId(id);
+            if (t.visible(c) && pred(c)) return &c;
+        }
+        return nullptr;
+    }
 
     // Base line (line number) of the single base cell of cover record `line`.
     int singleBase(int line) const {
@@ -116,6 +144,8 @@ const std::string& fishCauses(FishRun& run);
 // empty, holds it and is no base cell: flag, b0, b1, f<n> (appended, so slot 9 keeps
 // every removal) and the cause list. Returns whether it removed.
 bool fishRemove(FishRun& run, Cell& cell, const std::string& causes);
+// The same with the cause list of every base cell (fishCauses).
+bool fishRemove(FishRun& run, Cell& cell);
 
 // Links the digit on `cell` in the current slot (never in slot 9).
 void fishLink(FishRun& run, Cell& cell);

@@ -8,15 +8,17 @@
 // Tags in g1: each untagged base cell, in pass order, gives its mark to every cell of its
 // cover line that holds the digit and is no base cell of another line.
 inline void frankenTags(FishRun& run) {
-    run.t.scan([&](Cell& x) {
+    const FishRun::BaseCells& base = run.baseCells();
+    for (int k = 0; k < base.count; ++k) {
+        Cell& x = *base.inOrder[k];
         const int m = run.markOf(x);
-        if (!m || x.g[1]) return;
+        if (!run.t.visible(x) || x.g[1]) continue;
         for (int id : unitCells(run.coverKind(), run.coverOf(x))) {
             Cell& y = run.t.byId(id);
             const int my = run.markOf(y);
             if (run.holds(y) && (my == 0 || my == m)) y.g[1] = m;
         }
-    });
+    }
 }
 
 struct AddedBox {
@@ -28,16 +30,16 @@ struct AddedBox {
 // lines (c5) into the cover table.
 inline std::optional<AddedBox> frankenBoxTest(FishRun& run, int B) {
     CellTable& t = run.t;
-    if (t.anyInUnit(1, B, [&](const Cell& c) { return run.isBase(c); })) return std::nullopt;
-    const Cell* p = t.firstInUnit(1, B, [](const Cell& c) { return c.g[1] > 0; });
+    if (run.baseInBox(B)) return std::nullopt;
+    const Cell* p = run.firstInUnit(1, B, [](const Cell& c) { return c.g[1] > 0; });
     if (!p) return std::nullopt;
     const int P = run.coverOf(*p);
-    const Cell* q = t.firstInUnit(1, B, [&](const Cell& c) { return c.g[1] > 0 && run.coverOf(c) != P; });
+    const Cell* q = run.firstInUnit(1, B, [&](const Cell& c) { return c.g[1] > 0 && run.coverOf(c) != P; });
     if (!q) return std::nullopt;
     const int Q = run.coverOf(*q);
     if (t.anyInUnit(1, B, [&](const Cell& c) { return run.holds(c) && run.coverOf(c) != P && run.coverOf(c) != Q; }))
         return std::nullopt;
-    const Cell* b = t.firstInUnit(run.coverKind(), P, [&](const Cell& c) { return run.isBase(c); });
+    const Cell* b = run.firstInUnit(run.coverKind(), P, [&](const Cell& c) { return run.isBase(c); });
     if (!b) return std::nullopt;
     const int m = run.markOf(*b);
     auto otherMark = [&](const Cell& c) { return run.isBase(c) && run.markOf(c) != m; };

@@ -22,7 +22,7 @@ void 程序77(FishRun& run) {
     if (fins.empty()) {
         for (int k = 1; k <= 9; ++k) region[k] = run.表15.cover(k).b0 > 1;
     } else {
-        finBox = t.first([](const Cell& c) { return c.b[8] == 1; })->c1;
+        finBox = fins[0]->c1;  // the fins carry b8, and two fins share their box
         for (Cell& c : t.rec) c.b[3] = 0;
         bool any = false;
         for (int k = 1; k <= 9; ++k) {
@@ -34,10 +34,9 @@ void 程序77(FishRun& run) {
         }
         if (!any) return;
     }
-    const std::string& causes = fishCauses(run);
     bool removed = false;
     t.scan([&](Cell& c) {
-        if (region[run.coverOf(c)] && (finBox == 0 || c.c1 == finBox)) removed |= fishRemove(run, c, causes);
+        if (region[run.coverOf(c)] && (finBox == 0 || c.c1 == finBox)) removed |= fishRemove(run, c);
     });
     if (!removed) return;
     for (Cell* fin : fins) fishLink(run, *fin);

@@ -12,11 +12,12 @@ void 程序78(FishRun& run) {
         const Cell& u = *singles[1];
         return (run.coverOf(c) == run.coverOf(s) && c.c1 == u.c1) || (run.coverOf(c) == run.coverOf(u) && c.c1 == s.c1);
     };
-    const std::string& causes = fishCauses(run);
+    // The region lies in the boxes of the first two singles.
+    const std::array<int, 2> boxes{singles[0]->c1, singles[singles.size() > 1 ? 1 : 0]->c1};
     bool removed = false;
-    t.scan([&](Cell& c) {
-        if (inRegion(c)) removed |= fishRemove(run, c, causes);
-    });
+    for (int i = 0; i < (boxes[1] == boxes[0] ? 1 : 2); ++i)
+        for (int id : unitCells(1, boxes[i]))
+            if (Cell& c = t.byId(id); t.visible(c) && inRegion(c)) removed |= fishRemove(run, c);
     if (!removed) return;
     for (Cell* s : singles) fishLink(run, *s);
     fishAdvance(run);

@@ -5,10 +5,9 @@
 void 程序80(FishRun& run) {
     CellTable& t = run.t;
     FishCoverTable& covers = run.表15;
-    for (Cell& c : t.rec) c.g[1] = 0;
-    frankenTags(run);
     // b8 is cleared on every cell for each box; after the first clear only fins carry it.
-    for (Cell& c : t.rec) c.b[8] = 0;
+    for (Cell& c : t.rec) c.g[1] = c.b[8] = 0;
+    frankenTags(run);
     std::vector<Cell*> fins;
     for (int B = 1; B <= 9; ++B) {
         for (Cell* fin : fins) fin->b[8] = 0;

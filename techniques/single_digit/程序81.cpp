@@ -6,11 +6,9 @@
 void 程序81(FishRun& run) {
     CellTable& t = run.t;
     for (Cell& c : t.rec) c.b[8] = c.b[4] = c.g[1] = c.g[2] = c.g[3] = 0;
-    std::array<bool, 10> baseBox{};
-    for (const Cell& c : t.rec)
-        if (run.isBase(c)) baseBox[c.c1] = true;
-    for (Cell& c : t.rec)
-        if (baseBox[c.c1]) c.g[1] = 1;
+    for (int B = 1; B <= 9; ++B)
+        if (run.baseInBox(B))
+            for (int id : unitCells(1, B)) t.byId(id).g[1] = 1;
     std::array<bool, 10> cover{};
     int occupied = 0;
     for (int k = 1; k <= 9; ++k)
@@ -26,16 +24,18 @@ void 程序81(FishRun& run) {
             if (run.holds(c)) c.g[2] = run.lineOf(c);
         }
     }
-    while (Cell* start = t.first([](const Cell& c) { return c.g[2] > 0 && c.g[1] == 0 && c.g[3] == 0; })) {
+    // The loop writes no g1 or g2 and only sets g3, so each search goes on after the last.
+    auto unvisited = [](const Cell& c) { return c.g[2] > 0 && c.g[1] == 0 && c.g[3] == 0; };
+    for (Cell* start = t.first(unvisited); start; start = t.next(start, unvisited)) {
         const int B = start->c1;
         for (int id : unitCells(1, B)) t.byId(id).g[3] = 1;
         auto offSingles = [&](const Cell& c) { return c.c1 == B && run.holds(c) && c.g[2] == 0; };
-        Cell* fin = t.first(offSingles);
+        Cell* fin = run.firstInUnit(1, B, offSingles);
         if (!fin) continue;
         fin->b[8] = 1;
         const int R = run.lineOf(*fin);
-        if (!t.first([&](const Cell& c) { return c.c1 == B && run.lineOf(c) == R && c.g[2] > 0; })) continue;
-        if (t.first([&](const Cell& c) { return offSingles(c) && &c != fin; })) continue;
+        if (!run.firstInUnit(1, B, [&](const Cell& c) { return run.lineOf(c) == R && c.g[2] > 0; })) continue;
+        if (run.firstInUnit(1, B, [&](const Cell& c) { return offSingles(c) && &c != fin; })) continue;
         const std::string& causes = fishCauses(run);
         bool removed = false;
         for (int id : unitCells(run.baseKind(), R)) {

@@ -42,22 +42,25 @@ void 程序82(FishRun& run) {
         }
     }
     // Tags: the first base cell outside the cover box on a cover line names its line there.
-    t.scan([&](Cell& x) {
+    const FishRun::BaseCells& bases = run.baseCells();
+    for (int k = 0; k < bases.count; ++k) {
+        Cell& x = *bases.inOrder[k];
         const int m = run.markOf(x);
-        if (!m || x.g[2] || x.g[1]) return;
+        if (!t.visible(x) || x.g[2] || x.g[1]) continue;
         for (int id : unitCells(run.coverKind(), run.coverOf(x))) {
             Cell& y = t.byId(id);
             if (run.holds(y)) y.g[1] = m;
         }
-    });
+    }
     for (int B = 1; B <= 9; ++B) {
         auto inB = [&](const Cell& c) { return c.c1 == B; };
-        Cell* X = t.firstInUnit(1, B, [&](const Cell& c) { return run.isBase(c) && !c.g[2] && c.g[1] > 0; });
+        if (!run.baseInBox(B)) continue;
+        Cell* X = run.firstInUnit(1, B, [&](const Cell& c) { return run.isBase(c) && !c.g[2] && c.g[1] > 0; });
         if (!X || X->g[1] == run.markOf(*X)) continue;
         X->b[8] = 1;
         const int V = run.coverOf(*X);
         if (t.anyInUnit(1, B, [&](const Cell& c) { return run.isBase(c) && !c.g[2] && &c != X; })) continue;
-        const Cell* w = t.firstInUnit(1, B, [&](const Cell& c) { return c.g[1] > 0 && run.coverOf(c) != V; });
+        const Cell* w = run.firstInUnit(1, B, [&](const Cell& c) { return c.g[1] > 0 && run.coverOf(c) != V; });
         if (!w) continue;
         const int W = run.coverOf(*w);
         if (t.anyInUnit(1, B, [&](const Cell& c) { return run.holds(c) && run.coverOf(c) != V && run.coverOf(c) != W; }))

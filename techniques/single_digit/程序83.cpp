@@ -27,11 +27,11 @@ void 程序83(FishRun& run) {
         }
         places.clear();
         boxes = {};
-        for (Cell* c = t.first([&](const Cell& x) { return run.coverOf(x) == M && run.holds(x); }); c;
-             c = t.next(c, [&](const Cell& x) { return run.coverOf(x) == M && run.holds(x); })) {
-            c->b[4] = 1;
-            places.push_back(c);
-        }
+        for (int id : run.unitInOrder(run.coverKind(), M))
+            if (Cell& c = t.byId(id); t.visible(c) && run.holds(c)) {
+                c.b[4] = 1;
+                places.push_back(&c);
+            }
         if (static_cast<int>(places.size()) < total) continue;
         const int n = static_cast<int>(places.size());
         auto box = [&](int k) { return places[k]->c1; };
@@ -44,7 +44,9 @@ void 程序83(FishRun& run) {
         int Z = 0;
         for (int base : {1, 4, 7})
             if (const int b = fishBoxAt(run, base, M); b != X && b != Y) Z = b;
-        auto baseIn = [&](int B) { return t.firstInUnit(1, B, [&](const Cell& c) { return run.isBase(c); }); };
+        auto baseIn = [&](int B) {
+            return run.baseInBox(B) ? run.firstInUnit(1, B, [&](const Cell& c) { return run.isBase(c); }) : nullptr;
+        };
         if (!baseIn(X) || !baseIn(Y) || baseIn(Z)) continue;
         boxes = {X, Y};
         for (int B : boxes)

@@ -38,12 +38,13 @@ void 程序84(FishRun& run) {
         auto examine = [&](int base) {
             const int B = fishBoxAt(run, base, M);
             auto placeOfM = [&](const Cell& c) { return run.coverOf(c) == M && run.holds(c); };
-            Cell* first = t.firstInUnit(1, B, placeOfM);
+            Cell* first = run.firstInUnit(1, B, placeOfM);
             if (first) mark(*first, 2);
             int places = 0;
             for (int id : unitCells(1, B))
                 if (const Cell& c = t.byId(id); t.visible(c) && placeOfM(c)) ++places;
-            const Cell* baseCell = t.firstInUnit(1, B, [&](const Cell& c) { return run.isBase(c); });
+            const Cell* baseCell =
+                run.baseInBox(B) ? run.firstInUnit(1, B, [&](const Cell& c) { return run.isBase(c); }) : nullptr;
             if (places > 0 && baseCell) {
                 for (int id : unitCells(1, B)) mark(t.byId(id), 3);
                 T1 = run.coverOf(*baseCell);

@@ -12,9 +12,11 @@ void 程序85(FishRun& run) {
         c.b[8] = c.b[4] = c.b[3] = c.b[2] = 0;
     }
     auto visitFlag = [](int mark) { return mark == 7 ? 3 : mark == 6 ? 4 : 5; };
-    t.scan([&](Cell& x) {
+    const FishRun::BaseCells& bases = run.baseCells();
+    for (int k = 0; k < bases.count; ++k) {
+        Cell& x = *bases.inOrder[k];
+        if (!t.visible(x)) continue;
         const int m = run.markOf(x);
-        if (!m) return;
         x.b[4] = 1;
         const int B = x.c1;
         if (x.g[visitFlag(m)] == 0) {
@@ -30,18 +32,14 @@ void 程序85(FishRun& run) {
             Cell& y = t.byId(id);
             if (run.holds(y) && y.c1 != B) y.g[1] = m;
         }
-    });
+    }
     // Box weight: base lines through the box, plus one when it holds a base cell.
     std::array<int, 10> weight{};
     for (int B = 1; B <= 9; ++B) {
         std::array<bool, 8> lines{};
-        bool hasBase = false;
-        for (int id : unitCells(1, B)) {
-            const Cell& c = t.byId(id);
-            if (c.b[3]) lines[c.b[3]] = true;
-            hasBase |= run.isBase(c);
-        }
-        weight[B] = lines[7] + lines[6] + lines[5] + hasBase;
+        for (int id : unitCells(1, B))
+            if (const int line = t.byId(id).b[3]) lines[line] = true;
+        weight[B] = lines[7] + lines[6] + lines[5] + run.baseInBox(B);
     }
     for (Cell& c : t.rec) c.g[3] = weight[c.c1];
 
@@ -50,8 +48,9 @@ void 程序85(FishRun& run) {
     int targets = 0;
     for (int B = 1; B <= 9; ++B) {
         if (weight[B] != 3) continue;
-        if (!t.anyInUnit(1, B, [&](const Cell& c) { return run.isBase(c) && c.g[1] == 0; })) continue;
-        if (Cell* y = t.firstInUnit(1, B, [&](const Cell& c) { return !run.isBase(c) && c.g[1] > 1; })) {
+        if (!run.baseInBox(B) || !t.anyInUnit(1, B, [&](const Cell& c) { return run.isBase(c) && c.g[1] == 0; }))
+            continue;
+        if (Cell* y = run.firstInUnit(1, B, [&](const Cell& c) { return !run.isBase(c) && c.g[1] > 1; })) {
             y->b[2] = 1;
             lastChosen = y;
             for (int id : unitCells(run.coverKind(), run.coverOf(*y))) {
@@ -64,7 +63,7 @@ void 程序85(FishRun& run) {
                 Cell& z = t.byId(id);
                 if (run.isBase(z) && z.g[1] == 0) z.g[1] = 1;
             }
-        if (Cell* z = t.firstInUnit(1, B, [](const Cell& c) { return c.g[1] > 0 && c.g[2] == 2; })) {
+        if (Cell* z = run.firstInUnit(1, B, [](const Cell& c) { return c.g[1] > 0 && c.g[2] == 2; })) {
             const int tag = z->g[1];
             if (tag >= 5 && tag <= 7 && run.markOf(*z) != tag) {
                 z->b[8] = 1;
@@ -74,13 +73,13 @@ void 程序85(FishRun& run) {
         }
     }
     if (targets != 1) return;
-    if (t.first([&](const Cell& c) { return run.isBase(c) && c.g[1] == 0; })) return;
+    for (int k = 0; k < bases.count; ++k)
+        if (t.visible(*bases.inOrder[k]) && bases.inOrder[k]->g[1] == 0) return;
     if (!lastChosen || lastChosen == target) return;
 
     const int V = run.coverOf(*target);
     FishCells base;
-    for (const Cell& c : t.rec)
-        if (run.isBase(c)) base.set(recordOf(c.a0));
+    for (int k = 0; k < bases.count; ++k) base.set(recordOf(bases.inOrder[k]->a0));
     std::vector<FishCells> units;  // the other cover-direction lines, then the boxes
     for (int line = 1; line <= 9; ++line)
         if (line != V) units.push_back(fishUnitCells(run.coverKind(), line));
