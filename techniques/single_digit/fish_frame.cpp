@@ -242,15 +242,15 @@ private:
         std::array<int, 10> b0{};
         for (int j = 1; j <= lastCount_.levels; ++j)
             for (int covers = lastCount_.covers[j]; covers; covers &= covers - 1) ++b0[__builtin_ctz(covers)];
-        int number = 0;
-        for (FishCoverRecord& r : cover_.rec) {
-            ++number;
-            if (lastCount_.levels) r.b0 = number <= 9 ? b0[number] : 0;
-            if (lastCount_.fullDigit) {
+        const int n = static_cast<int>(cover_.rec.size());
+        if (lastCount_.levels)
+            for (int k = 0; k < n; ++k) cover_.rec[k].b0 = k < 9 ? b0[k + 1] : 0;
+        if (lastCount_.fullDigit)
+            for (int k = 0; k < n; ++k) {
+                FishCoverRecord& r = cover_.rec[k];
                 r.c0 = lastCount_.fullDigit;
-                r.line(cc1_) = number;
+                (cc1_ == 2 ? r.c2 : r.c3) = k + 1;
             }
-        }
     }
 
     // Lines eligible at level k, tried in ascending order: in the level's window, after
@@ -307,9 +307,8 @@ private:
             base_.line[k] = marks_[k].line;
             base_.covers[k] = marks_[k].covers;
         }
-        base_.built = false;
+        base_.built = base_.causesBuilt = false;
         base_.count = base_.boxes = 0;
-        base_.causes.clear();
         FishRun run{ctx_, t_, cover_, driver_, ctx_.附1, ctx_.附2, cc1_, d_, cv4, cv5, driver_ == 74 ? 0 : cv6,
                     sub_, &baseMarks_, &coverTotals_, &base_, false};
         program_(run);
@@ -403,10 +402,6 @@ const FishRun::BaseCells& FishRun::baseCells() {
     auto add = [&](Cell& c) {
         b.inOrder[b.count++] = &c;
         b.boxes |= 1 << c.c1;
-        if (t.visible(c)) {
-            b.causes += static_cast<char>('0' + c.a0 / 10);
-            b.causes += static_cast<char>('0' + c.a0 % 10);
-        }
     };
     const Order o = t.order();
     const bool rows = o == Order::Row || o == Order::Record;
@@ -455,7 +450,22 @@ const std::array<int, 9>& FishRun::unitInOrder(int kind, int number) const {
     return kind == 1 && t.order() == Order::Column ? kBoxByColumns[number] : unitCells(kind, number);
 }
 
-const std::string& fishCauses(FishRun& run) { return run.baseCells().causes; }
+const std::string& fishCauses(FishRun& run) {
+    const FishRun::BaseCells& b = run.baseCells();
+    if (!b.causesBuilt) {
+        char ids[72];
+        int n = 0;
+        for (int k = 0; k < b.count; ++k) {
+            const Cell& c = *b.inOrder[k];
+            if (!run.t.visible(c)) continue;
+            ids[n++] = static_cast<char>('0' + c.a0 / 10);
+            ids[n++] = static_cast<char>('0' + c.a0 % 10);
+        }
+        run.base->causes.assign(ids, n);
+        run.base->causesBuilt = true;
+    }
+    return b.causes;
+}
 
 bool fishRemove(FishRun& run, Cell& cell, const std::string& causes) {
     const int d = run.d();

@@ -79,7 +79,8 @@ struct FishRun {
         int count = 0;
         std::array<Cell*, 36> inOrder;  // in the table's order
         int boxes = 0;                  // bit B: box B holds one
-        std::string causes;             // their ids, in the table's order
+        bool causesBuilt = false;
+        std::string causes;  // their ids, in the table's order
     };
     BaseCells* base = nullptr;
     bool removed = false;  // fishRemove removed something

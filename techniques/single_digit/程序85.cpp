@@ -13,6 +13,7 @@ void 程序85(FishRun& run) {
     }
     auto visitFlag = [](int mark) { return mark == 7 ? 3 : mark == 6 ? 4 : 5; };
     const FishRun::BaseCells& bases = run.baseCells();
+    std::array<int, 8> markedLine{};  // the base line whose cells took b3 = mark
     for (int k = 0; k < bases.count; ++k) {
         Cell& x = *bases.inOrder[k];
         if (!t.visible(x)) continue;
@@ -21,6 +22,7 @@ void 程序85(FishRun& run) {
         const int B = x.c1;
         if (x.g[visitFlag(m)] == 0) {
             for (int id : unitCells(run.baseKind(), run.lineOf(x))) t.byId(id).b[3] = m;
+            markedLine[m] = run.lineOf(x);
             for (int id : unitCells(1, B)) {
                 Cell& y = t.byId(id);
                 if (!run.holds(y)) continue;
@@ -33,13 +35,13 @@ void 程序85(FishRun& run) {
             if (run.holds(y) && y.c1 != B) y.g[1] = m;
         }
     }
-    // Box weight: base lines through the box, plus one when it holds a base cell.
+    // Box weight: base lines (of marks 7, 6, 5) through the box, plus one when it holds a
+    // base cell.
     std::array<int, 10> weight{};
     for (int B = 1; B <= 9; ++B) {
-        std::array<bool, 8> lines{};
-        for (int id : unitCells(1, B))
-            if (const int line = t.byId(id).b[3]) lines[line] = true;
-        weight[B] = lines[7] + lines[6] + lines[5] + run.baseInBox(B);
+        const int lines = run.baseKind() == 2 ? (B - 1) / 3 : (B - 1) % 3;  // band or stack
+        for (int m = 5; m <= 7; ++m) weight[B] += markedLine[m] && (markedLine[m] - 1) / 3 == lines;
+        weight[B] += run.baseInBox(B);
     }
     for (Cell& c : t.rec) c.g[3] = weight[c.c1];
 
