@@ -82,6 +82,31 @@ void markChainCells(CellTable& table, const std::string& chain) {
     for (int p = 1; p <= chainLength(chain); ++p) table.byId(chainId(chain, p)).b[8] = 1;
 }
 
+void markChainCells(CellTable& table, ChainVars& v, const std::string& chain) {
+    ChainVars::MarkedCells& m = v.marked;
+    if (!m.tracked || m.count < 0) {
+        for (Cell& c : table.rec) c.b[8] = 0;
+    } else {
+        for (int k = 0; k < m.count; ++k) table.rec[m.rec[k]].b[8] = 0;
+    }
+    const int n = chainLength(chain);
+    m.count = n <= 81 ? n : -1;
+    for (int p = 1; p <= n; ++p) {
+        const int r = recordOf(chainId(chain, p));
+        table.rec[r].b[8] = 1;
+        if (p <= 81) m.rec[p - 1] = static_cast<unsigned char>(r);
+    }
+}
+
+void markChainCell(Cell& cell, ChainVars& v, const CellTable& table) {
+    cell.b[8] = 1;
+    ChainVars::MarkedCells& m = v.marked;
+    if (m.count >= 0 && m.count < 81)
+        m.rec[m.count++] = static_cast<unsigned char>(&cell - table.rec.data());
+    else
+        m.count = -1;
+}
+
 void closeDeduction(CellTable& table, ChainVars& v) {
     if (v.cv50 != 1) return;
     for (int p = 1; p <= chainLength(v.vc06); ++p) {

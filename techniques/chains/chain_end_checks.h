@@ -63,6 +63,14 @@ struct ChainVars {
 
     int startDigit() const { return af[1]; }
 
+    // The chain marks b8 while a search keeps track of them (see ChainMarkScope): the
+    // records whose b8 the last marking set; count < 0 = not known, clear every cell.
+    struct MarkedCells {
+        bool tracked = false;
+        int count = -1;
+        std::array<unsigned char, 81> rec{};
+    } marked;
+
     // Run constants; also starts the slots at 1.
     void beginRun(int id, std::string pattern, std::string stemZh, std::string stemEn, int links, int innerFrom,
                   int noInner, int offset);
@@ -86,6 +94,23 @@ void 程序05(CellTable& table, ChainVars& v);
 // Extends an end whose digit differs from the start digit by the first bivalue cell
 // {end digit, start digit} off the chain that sees the end, then runs 程序04 or 程序02.
 void 程序06(CellTable& table, ChainVars& v);
+
+// Keeps track of the chain marks b8 while it lives, so that each marking clears only the
+// cells the last one set (the first clears every cell). Only for a search in which no
+// code but the chain marking and 程序06 writes b8.
+class ChainMarkScope {
+public:
+    explicit ChainMarkScope(ChainVars& v) : v_(v) {
+        v_.marked.tracked = true;
+        v_.marked.count = -1;
+    }
+    ~ChainMarkScope() { v_.marked.tracked = false; }
+    ChainMarkScope(const ChainMarkScope&) = delete;
+    ChainMarkScope& operator=(const ChainMarkScope&) = delete;
+
+private:
+    ChainVars& v_;
+};
 
 // Which steps of the end-check choice a technique uses.
 enum EndSteps : unsigned {
@@ -126,6 +151,10 @@ void writeCaption(Cell& cell, const ChainVars& v, const std::string& zhSuffix, c
 std::string linkPattern(const ChainVars& v, int offset, bool markExtension);
 // Sets b8 to 1 on the cells of the chain string and to 0 elsewhere.
 void markChainCells(CellTable& table, const std::string& chain);
+// The same through v's record of the marked cells (only those are cleared while a
+// ChainMarkScope keeps track), and b8 := 1 on one more cell, noted there.
+void markChainCells(CellTable& table, ChainVars& v, const std::string& chain);
+void markChainCell(Cell& cell, ChainVars& v, const CellTable& table);
 // When cv50 = 1: copies the non-blank labels of the chain cells into e<vc40> and moves
 // vc40 on (at most 15).
 void closeDeduction(CellTable& table, ChainVars& v);

@@ -1,12 +1,39 @@
 #pragma once
 // Scratch marks of the chain searches: a field b<k> or g<k> of every cell, cleared on the
-// whole table or, when a search sets it through a TryMark, on the cells it set.
+// whole table or, when a search sets it through a TryMark, on the cells it set. Also the
+// look-up the searches make among a few cells (peers, a unit, the places of a digit).
 
 #include <array>
 
 #include "core/cell_table.h"
 
 namespace chains {
+
+// The first visible cell, in the table's controlling order, among the cells `ids` (in row
+// order, no id twice) that matches pred, as CellTable::firstAmong for a pred without side
+// effects: pred is tested first, and in record order the first match is the answer.
+template <class Ids, class Pred>
+Cell* firstOf(CellTable& t, const Ids& ids, Pred&& pred) {
+    if (t.hasFilter()) return t.firstAmong(ids, pred);
+    const bool recordOrder = t.order() == Order::Record || t.order() == Order::Row;
+    Cell* best = nullptr;
+    int bestAt = 81;
+    for (int id : ids) {
+        Cell& c = t.byId(id);
+        if (!pred(c)) continue;
+        if (recordOrder) return &c;
+        const int at = t.positionOf(c);
+        if (at < bestAt) {
+            best = &c;
+            bestAt = at;
+        }
+    }
+    return best;
+}
+template <class Pred>
+Cell* firstPeer(CellTable& t, const Cell& c, Pred&& pred) {
+    return firstOf(t, peersOf(c.a0), pred);
+}
 
 // A 0/1 scratch mark: field b<k> or g<k> of the cell.
 struct Mark {

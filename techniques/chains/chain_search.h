@@ -35,7 +35,7 @@ inline int otherDigit(const Cell& c, int d) {
 // First cell of a unit in the table's controlling order that matches pred.
 template <class Pred>
 Cell* firstInUnit(CellTable& t, int kind, int number, Pred&& pred) {
-    return t.firstInUnit(kind, number, pred);
+    return firstOf(t, unitCells(kind, number), pred);
 }
 
 // Live places of d in the box, row and column of a cell, indexed by unit kind.

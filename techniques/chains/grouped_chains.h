@@ -30,7 +30,7 @@ inline bool markedB(const Cell& c, int from, int to) {
 template <class Excluded>
 Cell* pairLink(CellTable& t, const Cell& from, int kind, int d, Excluded excluded) {
     if (placesOf(t, kind, from.unit(kind), d) != 2) return nullptr;
-    return t.firstInUnit(kind, from.unit(kind), [&](const Cell& c) { return c.has(d) && !excluded(c); });
+    return chains::firstOf(t, unitCells(kind, from.unit(kind)), [&](const Cell& c) { return c.has(d) && !excluded(c); });
 }
 
 // The first two cells, in the controlling order, that match pred; fewer when there are
@@ -45,9 +45,9 @@ std::vector<Cell*> firstTwo(CellTable& t, Pred pred) {
 // The same among the cells of one unit.
 template <class Pred>
 std::vector<Cell*> firstTwoInUnit(CellTable& t, int kind, int number, Pred pred) {
-    Cell* first = t.firstInUnit(kind, number, pred);
+    Cell* first = chains::firstOf(t, unitCells(kind, number), pred);
     if (!first) return {};
-    Cell* second = t.firstInUnit(kind, number, [&](const Cell& c) { return &c != first && pred(c); });
+    Cell* second = chains::firstOf(t, unitCells(kind, number), [&](const Cell& c) { return &c != first && pred(c); });
     if (!second) return {first};
     return {first, second};
 }

@@ -27,18 +27,7 @@ void eachUnmarked(CellTable& t, Mark mark, Pred pred, Fn fn) {
 // a field accessor as above, or a try mark that records the cells it sets.
 template <class Ids, class IsMarked, class SetMark, class Pred, class Fn>
 void eachUnmarkedAmong(CellTable& t, const Ids& ids, IsMarked isMarked, SetMark setMark, Pred pred, Fn fn) {
-    for (;;) {
-        Cell* best = nullptr;
-        int bestAt = 81;
-        for (int id : ids) {
-            Cell& x = t.byId(id);
-            const int at = t.positionOf(x);
-            if (at < bestAt && t.visible(x) && !isMarked(x) && pred(x)) {
-                best = &x;
-                bestAt = at;
-            }
-        }
-        if (!best) return;
+    while (Cell* best = chains::firstOf(t, ids, [&](Cell& x) { return !isMarked(x) && pred(x); })) {
         setMark(*best);
         if (!fn(*best)) return;
     }

@@ -3,7 +3,7 @@
 using namespace chain_detail;
 
 void 程序02(CellTable& table, ChainVars& v) {
-    markChainCells(table, v.vc06);
+    markChainCells(table, v, v.vc06);
     const bool extended = !v.vc07.empty();
     v.af39 = v.af38 - (extended ? 1 : 0);
     const std::string pattern = linkPattern(v, v.af39, true);

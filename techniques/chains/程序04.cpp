@@ -37,7 +37,7 @@ bool innerKeep(const ChainVars& v, int p, int& x, int& y) {
 }  // namespace
 
 void 程序04(CellTable& table, ChainVars& v) {
-    markChainCells(table, v.vc06);
+    markChainCells(table, v, v.vc06);
     const bool extended = !v.vc07.empty();
     v.af39 = v.af38 - (extended ? 1 : 0);
     const std::string pattern = linkPattern(v, v.af39, true);

@@ -1,10 +1,11 @@
 #include "techniques/chains/chain_end_checks.h"
+#include "techniques/chains/chain_marks.h"
 
 using namespace chain_detail;
 
 void 程序06(CellTable& table, ChainVars& v) {
     v.cv50 = 0;
-    markChainCells(table, v.vc06);
+    markChainCells(table, v, v.vc06);
     const int start = v.startDigit();
     const int end = v.vc05;
     if (end == start) return;
@@ -14,7 +15,7 @@ void 程序06(CellTable& table, ChainVars& v) {
     Cell* cell = nullptr;
     const int endId = 10 * v.vc02 + v.vc03;
     if (v.vc02 >= 1 && v.vc02 <= 9 && v.vc03 >= 1 && v.vc03 <= 9 && boxOf(v.vc02, v.vc03) == v.vc01) {
-        cell = table.firstAmong(peersOf(endId), fits);
+        cell = chains::firstOf(table, peersOf(endId), fits);
         Cell& e = table.byId(endId);
         if (table.visible(e) && fits(e) && (!cell || table.positionOf(e) < table.positionOf(*cell))) cell = &e;
     } else {
@@ -25,7 +26,7 @@ void 程序06(CellTable& table, ChainVars& v) {
     if (!cell) return;
 
     v.vc07 = v.vc06 + idText(cell->a0);
-    cell->b[8] = 1;
+    markChainCell(*cell, v, table);
     v.vc01 = cell->c1;
     v.vc02 = cell->c2;
     v.vc03 = cell->c3;

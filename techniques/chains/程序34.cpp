@@ -15,7 +15,7 @@ struct XChain {
     XChainMarks marks{t};
 
     bool level(int L, const Cell& end) {
-        while (Cell* w = t.firstAmong(peersOf(end.a0), [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); })) {
+        while (Cell* w = firstOf(t, peersOf(end.a0), [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); })) {
             marks.tried[L].set(*w);
             const size_t len = chain.size();
             chain += idText(w->a0);
@@ -50,6 +50,7 @@ void 程序34(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(34, "", "同数标准链", "英文名:X-Chain  ", 1, 0, 1, 0);
+    const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     XChain search{t, v, 0, {}};
     const bool stopped = forEachLinePair(

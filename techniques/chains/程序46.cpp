@@ -45,6 +45,7 @@ void 程序46(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(46, "111111", "异数强弱链", "AIC Type/Loops", 1, 2, 0, -1);
+    const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     Aic search{t, v, {}};
     const bool stopped = forEachLinePair(

@@ -40,7 +40,7 @@ struct WWingChain {
     // One orientation: leave the head H on y.
     bool orientation(Cell& h, int y) {
         wMark.clear();
-        while (Cell* w = t.firstAmong(peersOf(h.a0), [&](const Cell& c) { return c.has(y) && !c.b[7] && !c.b[6]; })) {
+        while (Cell* w = firstOf(t, peersOf(h.a0), [&](const Cell& c) { return c.has(y) && !c.b[7] && !c.b[6]; })) {
             wMark.set(*w);
             w->c6 = digits(y);
             chain = idText(h.a0) + idText(w->a0);
@@ -72,6 +72,7 @@ void 程序47(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(47, "2-1111", "首尾数对匹配法", "W-Wing/AIC Type 1 ", 2, 3, 0, 0);
+    const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     makeCellExtract(ctx, 7);
     t.openAfresh();

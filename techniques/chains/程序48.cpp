@@ -38,7 +38,7 @@ struct SplitWing {
 
     bool orientation(Cell& second, int d1) {
         bMark.clear();
-        while (Cell* b = t.firstAmong(peersOf(second.a0), [&](const Cell& c) {
+        while (Cell* b = firstOf(t, peersOf(second.a0), [&](const Cell& c) {
                    return c.b[0] == 7 && c.has(d1) && !c.b[7] && !c.b[6];
                })) {
             const int d2 = otherDigit(*b, d1);
@@ -47,7 +47,7 @@ struct SplitWing {
             b->c6 = digits(d1, d2);
             const std::string upToB = chain.substr(0, 4) + idText(b->a0);
             wMark.clear();
-            while (Cell* w = t.firstAmong(peersOf(b->a0), [&](const Cell& c) { return c.has(d2) && !excludedW(c); })) {
+            while (Cell* w = firstOf(t, peersOf(b->a0), [&](const Cell& c) { return c.has(d2) && !excludedW(c); })) {
                 wMark.set(*w);
                 w->c6 = digits(d2);
                 const UnitCounts counts(t, *w, d2);
@@ -76,6 +76,7 @@ void 程序48(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(48, "1-2-111", "分裂匹配法", "英文名：Split-Wing ", 4, 5, 0, 0);
+    const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     SplitWing search{t, v, {}};
     const bool stopped = forEachLinePair(

@@ -37,7 +37,7 @@ struct LocalWing {
     bool orientation(Cell& second, int d1) {
         const std::string pair = chain;
         x1Mark.clear();
-        while (Cell* x1 = t.firstAmong(peersOf(second.a0),
+        while (Cell* x1 = firstOf(t, peersOf(second.a0),
                                        [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; })) {
             x1Mark.set(*x1);
             x1->c6 = digits(d1);
@@ -65,6 +65,7 @@ void 程序53(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(53, "1-111", "拐角匹配法", "英文名：Local-Wing ", 3, 4, 0, 0);
+    const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     LocalWing search{t, v, {}};
     forEachLinePair(

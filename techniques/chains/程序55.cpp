@@ -127,8 +127,7 @@ struct Search {
         node6Mark.set(n6);
         n6.c6 = digitText(x);
         std::string ring = chain + idText(n6.a0);
-        for (Cell& c : t.rec) c.b[8] = 0;
-        for (int p = 1; p <= chainLength(ring); ++p) t.byId(chainId(ring, p)).b[8] = 1;
+        chain_detail::markChainCells(t, v, ring);
         const int n = std::min(v.vc40, 9);
         bool removed = false;
         auto keepOnly = [&](Cell& c, int keep1, int keep2) {
@@ -169,6 +168,7 @@ void 程序55(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(55, "11-11", "打包分组(全删)", "Grouped Nice Loop/AIC  2 ", 0, 0, 0, 0);
+    const ChainMarkScope chainMarks(v);
     const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
         grouped::clearLabels(t);
         Search s{t, v, x};

@@ -127,6 +127,7 @@ void 程序56(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(56, "222-11-22", "打包分组(双强)", "Grouped Nice Loop 3 ", 0, 0, 0, 0);
+    const ChainMarkScope chainMarks(v);
     makeCellExtract(ctx, 7);
     t.openAfresh();
     for (Cell& e : ctx.ty1) {

@@ -20,7 +20,7 @@ struct XYXChain {
     bool finish(const Cell& end, int carry) {
         auto barred = [](const Cell& c) { return c.b[7] || c.b[6] || c.b[5] || c.b[4] || c.b[3]; };
         sixMark.clear();
-        while (Cell* six = t.firstAmong(peersOf(end.a0), [&](const Cell& c) { return c.has(carry) && !barred(c); })) {
+        while (Cell* six = firstOf(t, peersOf(end.a0), [&](const Cell& c) { return c.has(carry) && !barred(c); })) {
             sixMark.set(*six);
             six->c6 = digits(carry);
             const size_t len = chain.size();
@@ -88,7 +88,7 @@ struct XYXChain {
             chain.resize(4);
             chain += idText(three->a0);
             fourMark.clear();
-            while (Cell* four = t.firstAmong(peersOf(three->a0), [&](const Cell& c) {
+            while (Cell* four = firstOf(t, peersOf(three->a0), [&](const Cell& c) {
                        return c.has(d2) && !c.b[7] && !c.b[6] && !c.b[5];
                    })) {
                 fourMark.set(*four);
@@ -108,6 +108,7 @@ void 程序60(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(60, "1-12-1", "首尾异数链", "英文名：(XY-X-Chain ", 4, 5, 0, 0);
+    const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     XYXChain search{t, v, {}};
     const bool stopped = forEachLinePair(

@@ -43,7 +43,7 @@ struct GroupedXChain {
         // The cells in reach: the group's box, or the cells that see the end cell.
         auto nextW = [&] {
             auto fits = [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); };
-            return end.groupBox ? t.firstInUnit(1, end.groupBox, fits) : t.firstAmong(peersOf(end.cell->a0), fits);
+            return end.groupBox ? firstInUnit(t, 1, end.groupBox, fits) : firstOf(t, peersOf(end.cell->a0), fits);
         };
         while (Cell* w = nextW()) {
             marks.tried[L].set(*w);
@@ -96,6 +96,7 @@ void 程序99(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(99, "", "区块节点", "ATC With Locked Candidates ", 1, 0, 1, 0);
+    const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     GroupedXChain search{t, v, 0, {}};
     forEachLinePair(
