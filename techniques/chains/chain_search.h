@@ -78,15 +78,17 @@ bool forEachLinePair(CellTable& t, OnPass&& onPass, SkipLine&& skipLine, Fn&& fn
 }
 inline bool noLineSkipped(const Cell&) { return false; }
 
-// Both orientations of a conjugate pair a, b of d: b7 is cleared on every cell, then for
-// (a, b) and (b, a) the first cell becomes the start on d, both get b7, the chain string
-// is the pair, and fn(start, second) searches on. Returns true as soon as fn does.
+// Both orientations of a conjugate pair a, b of d: b7 is cleared through pairMark (a try
+// mark on b7 that only this writes in the run), then for (a, b) and (b, a) the first cell
+// becomes the start on d, both get b7, the chain string is the pair, and fn(start,
+// second) searches on. Returns true as soon as fn does.
 template <class Fn>
-bool eachOrientation(CellTable& t, ChainVars& v, int d, Cell& a, Cell& b, std::string& chain, Fn&& fn) {
-    clearMark(t, B(7));
+bool eachOrientation(ChainVars& v, TryMark& pairMark, int d, Cell& a, Cell& b, std::string& chain, Fn&& fn) {
+    pairMark.clear();
     for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
         v.setStart(*start, d);
-        start->b[7] = second->b[7] = 1;
+        pairMark.set(*start);
+        pairMark.set(*second);
         chain = idText(start->a0) + idText(second->a0);
         if (fn(*start, *second)) return true;
     }

@@ -95,10 +95,13 @@ inline std::vector<Cell*> linePair(CellTable& t, int kind, int line, int x) {
 // the labels are cleared and the line totals go to ctx.ty1 (which leaves the table in
 // that line order); for every line and every digit x whose total says two places, b7 is
 // cleared and the two live places go to tryPair(x, first, second). Returns true as soon
-// as tryPair does.
+// as tryPair does. tryPair writes b7 on the two places only (startPair), so after the
+// first clear of every cell b7 is cleared on the pair tried last.
 template <class TryPair>
 bool eachLinePairStart(RunContext& ctx, TryPair&& tryPair) {
     CellTable& t = ctx.表13;
+    bool cleared = false;
+    Cell* tried[2] = {nullptr, nullptr};
     for (int kind : {2, 3}) {
         t.openAfresh();
         clearLabels(t);
@@ -106,9 +109,17 @@ bool eachLinePairStart(RunContext& ctx, TryPair&& tryPair) {
         for (int line = 1; line <= 9; ++line)
             for (int x = 1; x <= 9; ++x) {
                 if (ctx.ty1[line - 1].a[x] != 7) continue;
-                wing::clearMark(t, 7);
+                if (!cleared) {
+                    wing::clearMark(t, 7);
+                    cleared = true;
+                } else if (tried[0]) {
+                    tried[0]->b[7] = tried[1]->b[7] = 0;
+                    tried[0] = tried[1] = nullptr;
+                }
                 std::vector<Cell*> p = linePair(t, kind, line, x);
                 if (p.size() < 2) continue;
+                tried[0] = p[0];
+                tried[1] = p[1];
                 if (tryPair(x, *p[0], *p[1])) return true;
             }
     }

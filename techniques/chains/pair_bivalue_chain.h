@@ -32,7 +32,7 @@ public:
             },
             noLineSkipped,
             [&](int d, Cell& a, Cell& b) {
-                return eachOrientation(t_, v_, d, a, b, chain, [&](Cell& start, Cell& second) {
+                return eachOrientation(v_, pairMark_, d, a, b, chain, [&](Cell& start, Cell& second) {
                     v_.cv14 = second.a0;
                     start.c6 = second.c6 = digits(d);
                     return leave(second, d);
@@ -77,6 +77,7 @@ private:
     ChainVars& v_;
     int longest_;
     TryMark positions_[10];  // 3..9: each position's mark, set through it only
+    TryMark pairMark_{t_, B(7)};  // the start pair, set through eachOrientation only
 };
 
 }  // namespace chains

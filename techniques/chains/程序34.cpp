@@ -53,11 +53,12 @@ void 程序34(RunContext& ctx) {
     const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     XChain search{t, v, 0, {}};
+    TryMark pairMark(t, B(7));  // the start pair, set through eachOrientation only
     const bool stopped = forEachLinePair(
         t, [&](int) { clearLabels(t); }, noLineSkipped,
         [&](int d, Cell& a, Cell& b) {
             search.d = d;
-            return eachOrientation(t, v, d, a, b, search.chain, [&](Cell&, Cell& second) {
+            return eachOrientation(v, pairMark, d, a, b, search.chain, [&](Cell&, Cell& second) {
                 search.marks.tried[1].clear();
                 return search.level(1, second);
             });

@@ -21,6 +21,8 @@ struct WWingChain {
     TryMark partners[3] = {{t, kPartner[1]}, {t, kPartner[2]}, {t, kPartner[3]}};
     // The marks of the weak-link cell W and of X, each written through its try mark only.
     TryMark wMark{t, B(6)}, xMark{t, kPartner[0]};
+    // The head's mark b7, written through it only.
+    TryMark headMark{t, B(7)};
 
     // Switch level L (0 = from X, 1 = from Y, 2 = from Z) from E entered on e.
     bool level(int L, Cell& E, int e) {
@@ -78,13 +80,13 @@ void 程序47(RunContext& ctx) {
     t.openAfresh();
     WWingChain search{t, v, {}};
     for (const Cell& entry : ctx.ty1) {
-        clearMark(t, B(7));
+        search.headMark.clear();
         clearLabels(t);
         Cell& h = t.byId(entry.a0);
         if (h.b[0] != 7) continue;  // left with one candidate by an earlier extension deduction
         const int p = otherDigit(h, 0);
         const int q = otherDigit(h, p);
-        h.b[7] = 1;
+        search.headMark.set(h);
         h.c6 = digits(q, p);
         for (auto [start, exit] : {std::pair{q, p}, std::pair{p, q}}) {
             v.setStart(h, start);

@@ -79,10 +79,11 @@ void 程序48(RunContext& ctx) {
     const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     SplitWing search{t, v, {}};
+    TryMark pairMark(t, B(7));  // the start pair, set through eachOrientation only
     const bool stopped = forEachLinePair(
         t, [&](int) { clearLabels(t); }, noLineSkipped,
         [&](int d, Cell& a, Cell& b) {
-            return eachOrientation(t, v, d, a, b, search.chain, [&](Cell& start, Cell& second) {
+            return eachOrientation(v, pairMark, d, a, b, search.chain, [&](Cell& start, Cell& second) {
                 start.c6 = second.c6 = digits(d);
                 return search.orientation(second, d);
             });

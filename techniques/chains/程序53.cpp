@@ -68,10 +68,11 @@ void 程序53(RunContext& ctx) {
     const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     LocalWing search{t, v, {}};
+    TryMark pairMark(t, B(7));  // the start pair, set through eachOrientation only
     forEachLinePair(
         t, [](int) {}, noLineSkipped,
         [&](int d, Cell& a, Cell& b) {
-            return eachOrientation(t, v, d, a, b, search.chain, [&](Cell& start, Cell& second) {
+            return eachOrientation(v, pairMark, d, a, b, search.chain, [&](Cell& start, Cell& second) {
                 start.c6 = second.c6 = digits(d);
                 return search.orientation(second, d);
             });

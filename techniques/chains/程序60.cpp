@@ -15,6 +15,8 @@ struct XYXChain {
     std::string chain;
     // The marks of cells 3..7, each written through its try mark only.
     TryMark threeMark{t, B(6)}, fourMark{t, B(5)}, fiveMark{t, B(4)}, sixMark{t, B(3)}, sevenMark{t, B(2)};
+    // The start pair's mark b7, written through it only.
+    TryMark pairMark{t, B(7)};
 
     // Cells 6 and 7 from the current end on `carry`; marks of positions 1..5 bar them.
     bool finish(const Cell& end, int carry) {
@@ -69,12 +71,12 @@ struct XYXChain {
     }
 
     bool orientation(Cell& start, Cell& second, int d1) {
-        start.b[7] = 1;
+        pairMark.set(start);
         start.c6 = digits(d1);
         if (second.b[0] != 7) return false;
         const int d2 = otherDigit(second, d1);
         v.af[2] = d2;
-        second.b[7] = 1;
+        pairMark.set(second);
         second.c6 = digits(d1, d2);
         const UnitCounts counts(t, second, d2);
         chain = idText(start.a0) + idText(second.a0);
@@ -112,14 +114,14 @@ void 程序60(RunContext& ctx) {
     ctx.vc40 = 1;
     XYXChain search{t, v, {}};
     const bool stopped = forEachLinePair(
-        t, [&](int) { clearMark(t, B(7)); },
+        t, [&](int) { search.pairMark.clear(); },
         [](const Cell& total) {
             int placed = 0;
             for (int d = 1; d <= 9; ++d) placed += total.a[d] == 9;
             return placed >= 7;
         },
         [&](int d, Cell& a, Cell& b) {
-            clearMark(t, B(7));
+            search.pairMark.clear();
             for (auto [start, second] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
                 v.setStart(*start, d);
                 if (search.orientation(*start, *second, d)) return true;

@@ -99,11 +99,12 @@ void 程序99(RunContext& ctx) {
     const ChainMarkScope chainMarks(v);
     ctx.vc40 = 1;
     GroupedXChain search{t, v, 0, {}};
+    TryMark pairMark(t, B(7));  // the start pair, set through eachOrientation only
     forEachLinePair(
         t, [&](int) { clearLabels(t); }, noLineSkipped,
         [&](int d, Cell& a, Cell& b) {
             search.d = d;
-            return eachOrientation(t, v, d, a, b, search.chain, [&](Cell&, Cell& second) {
+            return eachOrientation(v, pairMark, d, a, b, search.chain, [&](Cell&, Cell& second) {
                 clearLabels(t);
                 search.marks.tried[1].clear();
                 search.level(1, ChainEnd{&second, 0});
