@@ -35,26 +35,36 @@ bool removeY(CellTable& t, int& vc40, Cell& a, Cell& b, const Cell& c, const Cel
     return true;
 }
 
-void pair(CellTable& t, int& vc40, Cell& a, Cell& b, int x, int y) {
+// The marks b7 (the two bivalue cells) and b6 (the cells tried as C) of one run, each
+// written through its try mark only.
+struct Marks {
+    chains::TryMark pair, c;
+    explicit Marks(CellTable& t) : pair(t, chains::B(7)), c(t, chains::B(6)) {}
+};
+
+// C sees A and D sees C: they are among the peers of A and of C.
+void pair(CellTable& t, Marks& marks, int& vc40, Cell& a, Cell& b, int x, int y) {
     t.openAfresh();
-    wing::clearMark(t, 7);
-    a.b[7] = b.b[7] = 1;
+    marks.pair.clear();
+    marks.pair.set(a);
+    marks.pair.set(b);
     for (int linkCase = 1; linkCase <= 3; ++linkCase) {
-        wing::clearMark(t, 6);
+        marks.c.clear();
         auto cPlace = [&](const Cell& c) {
             if (linkCase == 1) return c.c3 == a.c3 || c.c1 == a.c1;
             if (linkCase == 2) return c.c2 == a.c2 || c.c1 == a.c1;
             return (c.c2 == a.c2 || c.c3 == a.c3) && c.c1 != a.c1;
         };
-        wing::eachUnmarked(
-            t, wing::markB(6), [&](const Cell& c) { return c.b[7] == 0 && c.has(x) && cPlace(c); },
+        wing::eachUnmarkedIn(
+            t, peersOf(a.a0), marks.c, [&](const Cell& c) { return c.b[7] == 0 && c.has(x) && cPlace(c); },
             [&](Cell& c) {
                 auto dPlace = [&](const Cell& d) {
                     if (linkCase == 1) return d.c3 == b.c3 && d.c2 == c.c2;
                     if (linkCase == 2) return d.c2 == b.c2 && d.c3 == c.c3;
                     return d.c1 == c.c1 && (d.c2 == b.c2 || d.c3 == b.c3) && d.c2 != c.c2 && d.c3 != c.c3;
                 };
-                Cell* d = t.first([&](const Cell& k) { return &k != &c && k.b[7] == 0 && k.has(x) && dPlace(k); });
+                Cell* d = chains::firstOf(t, peersOf(c.a0),
+                                          [&](const Cell& k) { return k.b[7] == 0 && k.has(x) && dPlace(k); });
                 if (!d) return true;
                 const int unitKind = linkCase == 1 ? 2 : linkCase == 2 ? 3 : 1;
                 if (placesOf(t, unitKind, c.unit(unitKind), x) == 2) removeY(t, vc40, a, b, c, *d, x, y, linkCase);
@@ -72,12 +82,13 @@ void 程序43(RunContext& ctx) {
     for (Cell& c : t.rec) c.b[5] = c.b[6] = 0;
     makeCellExtract(ctx, 7);
     t.openAfresh();
+    Marks marks(t);
     wing::eachPincerPair(
         ctx.ty1,
         [](const Cell& p, const Cell& q, int x, int y) {
             return q.has(x) && q.has(y) && q.c2 != p.c2 && q.c3 != p.c3;
         },
-        [&](const Cell& p, const Cell& q, int x, int y) { pair(t, ctx.vc40, t.byId(p.a0), t.byId(q.a0), x, y); });
+        [&](const Cell& p, const Cell& q, int x, int y) { pair(t, marks, ctx.vc40, t.byId(p.a0), t.byId(q.a0), x, y); });
     ctx.ty1.clear();
     t.openAfresh();
 }

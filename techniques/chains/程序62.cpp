@@ -26,13 +26,22 @@ bool tCellsAligned(std::initializer_list<const Cell*> pattern, int d) {
     return same(1) || same(2) || same(3);
 }
 
-void secondPincer(RunContext& ctx, Cell& p1, Cell& p2, int x, int y, int z) {
+// The marks b5 (pivots), b4 (third cells) and b7 (the stage-2 pattern) of one run, each
+// written through its try mark only.
+struct Marks {
+    chains::TryMark pivot, third, pattern;
+    explicit Marks(CellTable& t) : pivot(t, chains::B(5)), third(t, chains::B(4)), pattern(t, chains::B(7)) {}
+};
+
+// A pivot sees both pincers, a third cell sees the pivot: they are among the peers of p1
+// and of the pivot.
+void secondPincer(RunContext& ctx, Marks& marks, Cell& p1, Cell& p2, int x, int y, int z) {
     CellTable& t = ctx.表13;
     t.openAfresh();
-    wing::clearMark(t, 5);
+    marks.pivot.clear();
 
-    wing::eachUnmarked(
-        t, wing::markB(5),
+    wing::eachUnmarkedIn(
+        t, peersOf(p1.a0), marks.pivot,
         [&](const Cell& c) {
             return c.b[0] == 6 && c.has(x) && c.has(y) && c.has(z) && sees(c, p1) && sees(c, p2);
         },
@@ -43,8 +52,8 @@ void secondPincer(RunContext& ctx, Cell& p1, Cell& p2, int x, int y, int z) {
             return true;
         });
 
-    wing::eachUnmarked(
-        t, wing::markB(5),
+    wing::eachUnmarkedIn(
+        t, peersOf(p1.a0), marks.pivot,
         [&](const Cell& c) {
             return c.b[0] == 6 && !c.has(x) && c.has(y) && c.has(z) && sees(c, p1) && sees(c, p2);
         },
@@ -52,16 +61,16 @@ void secondPincer(RunContext& ctx, Cell& p1, Cell& p2, int x, int y, int z) {
             int w = 0;
             for (int d = 1; d <= 9; ++d)
                 if (pivot.has(d) && d != y && d != z) w = d;
-            wing::clearMark(t, 4);
-            wing::eachUnmarked(
-                t, wing::markB(4),
+            marks.third.clear();
+            wing::eachUnmarkedIn(
+                t, peersOf(pivot.a0), marks.third,
                 [&](const Cell& c) {
                     return c.b[0] == 6 && c.b[5] == 0 && c.has(w) && c.has(x) && (c.has(y) || c.has(z)) &&
                            sees(c, pivot);
                 },
                 [&](Cell& third) {
-                    wing::clearMark(t, 7);
-                    p1.b[7] = p2.b[7] = pivot.b[7] = third.b[7] = 1;
+                    marks.pattern.clear();
+                    for (Cell* c : {&p1, &p2, &pivot, &third}) marks.pattern.set(*c);
                     if (tCellsAligned({&p1, &p2, &pivot, &third}, y) || tCellsAligned({&p1, &p2, &pivot, &third}, z))
                         wing::wingRemoval(t, ctx.vc40, x, 7, {&p1, &p2, &pivot, &third}, {&p1, &p2, &third}, kStage2Cn,
                                           kStage2En);
@@ -78,10 +87,11 @@ void 程序62(RunContext& ctx) {
     ctx.vc40 = 1;
     makeCellExtract(ctx, 7);
     t.openAfresh();
+    Marks marks(t);
     wing::eachPincerPair(
         ctx.ty1, [](const Cell&, const Cell& q, int x, int y) { return q.has(x) && !q.has(y); },
         [&](const Cell& p, const Cell& q, int x, int y) {
-            secondPincer(ctx, t.byId(p.a0), t.byId(q.a0), x, y, wing::otherDigit(q, x));
+            secondPincer(ctx, marks, t.byId(p.a0), t.byId(q.a0), x, y, wing::otherDigit(q, x));
         });
     ctx.ty1.clear();
     t.openAfresh();
