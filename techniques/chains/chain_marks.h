@@ -9,17 +9,47 @@
 
 namespace chains {
 
-// The first visible cell, in the table's controlling order, among the cells `ids` (in row
-// order, no id twice) that matches pred, as CellTable::firstAmong for a pred without side
-// effects: pred is tested first, and in record order the first match is the answer.
-template <class Ids, class Pred>
-Cell* firstOf(CellTable& t, const Ids& ids, Pred&& pred) {
-    if (t.hasFilter()) return t.firstAmong(ids, pred);
+// Record indexes of the cells of every unit and of the peers of every cell, in row order.
+struct RecordLists {
+    std::array<std::array<std::array<unsigned char, 9>, 10>, 4> units{};
+    std::array<std::array<unsigned char, 20>, 81> peers{};
+    constexpr RecordLists() {
+        for (int kind = 1; kind <= 3; ++kind)
+            for (int number = 1; number <= 9; ++number)
+                for (int j = 0; j < 9; ++j)
+                    units[kind][number][j] = static_cast<unsigned char>(recordOfId(kBoardGeometry.units[kind][number][j]));
+        for (int r = 0; r < 81; ++r)
+            for (int j = 0; j < 20; ++j)
+                peers[r][j] = static_cast<unsigned char>(recordOfId(kBoardGeometry.peers[idOfRecord(r)][j]));
+    }
+};
+inline constexpr RecordLists kRecordLists{};
+inline const std::array<unsigned char, 9>& unitRecords(int kind, int number) { return kRecordLists.units[kind][number]; }
+inline const std::array<unsigned char, 20>& peerRecords(int id) { return kRecordLists.peers[recordOf(id)]; }
+
+// A cell of a look-up list: a cell id or a record index.
+inline Cell& cellOf(CellTable& t, int id) { return t.byId(id); }
+inline Cell& cellOf(CellTable& t, unsigned char record) { return t.rec[record]; }
+
+// Number of places of digit d in unit `number` of `kind`, as placesOf.
+inline int placesIn(const CellTable& t, int kind, int number, int d) {
+    const std::array<unsigned char, 9>& r = unitRecords(kind, number);
+    int n = 0;
+    for (int j = 0; j < 9; ++j) n += t.rec[r[j]].a[d] == 0;
+    return n;
+}
+
+// The first visible cell, in the table's controlling order, among `cells` (ids or record
+// indexes, in row order, none twice) that matches pred, as CellTable::firstAmong for a
+// pred without side effects: pred is tested first, and in record order the first match
+// is the answer.
+template <class Cells, class Pred>
+Cell* firstMatch(CellTable& t, const Cells& cells, Pred& pred) {
     const bool recordOrder = t.order() == Order::Record || t.order() == Order::Row;
     Cell* best = nullptr;
     int bestAt = 81;
-    for (int id : ids) {
-        Cell& c = t.byId(id);
+    for (auto e : cells) {
+        Cell& c = cellOf(t, e);
         if (!pred(c)) continue;
         if (recordOrder) return &c;
         const int at = t.positionOf(c);
@@ -30,9 +60,11 @@ Cell* firstOf(CellTable& t, const Ids& ids, Pred&& pred) {
     }
     return best;
 }
-template <class Pred>
-Cell* firstPeer(CellTable& t, const Cell& c, Pred&& pred) {
-    return firstOf(t, peersOf(c.a0), pred);
+template <class Cells, class Pred>
+Cell* firstOf(CellTable& t, const Cells& cells, Pred&& pred) {
+    if (!t.hasFilter()) return firstMatch(t, cells, pred);
+    auto shown = [&](Cell& c) { return t.visible(c) && pred(c); };
+    return firstMatch(t, cells, shown);
 }
 
 // A 0/1 scratch mark: field b<k> or g<k> of the cell.

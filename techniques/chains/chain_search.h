@@ -35,14 +35,14 @@ inline int otherDigit(const Cell& c, int d) {
 // First cell of a unit in the table's controlling order that matches pred.
 template <class Pred>
 Cell* firstInUnit(CellTable& t, int kind, int number, Pred&& pred) {
-    return firstOf(t, unitCells(kind, number), pred);
+    return firstOf(t, unitRecords(kind, number), pred);
 }
 
 // Live places of d in the box, row and column of a cell, indexed by unit kind.
 struct UnitCounts {
     int n[4] = {0, 0, 0, 0};
     UnitCounts(const CellTable& t, const Cell& c, int d) {
-        for (int kind = 1; kind <= 3; ++kind) n[kind] = placesOf(t, kind, c.unit(kind), d);
+        for (int kind = 1; kind <= 3; ++kind) n[kind] = chains::placesIn(t, kind, c.unit(kind), d);
     }
     int operator[](int kind) const { return n[kind]; }
 };

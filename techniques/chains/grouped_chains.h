@@ -29,8 +29,8 @@ inline bool markedB(const Cell& c, int from, int to) {
 // that holds d and is not excluded. nullptr when there is none.
 template <class Excluded>
 Cell* pairLink(CellTable& t, const Cell& from, int kind, int d, Excluded excluded) {
-    if (placesOf(t, kind, from.unit(kind), d) != 2) return nullptr;
-    return chains::firstOf(t, unitCells(kind, from.unit(kind)), [&](const Cell& c) { return c.has(d) && !excluded(c); });
+    if (chains::placesIn(t, kind, from.unit(kind), d) != 2) return nullptr;
+    return chains::firstOf(t, chains::unitRecords(kind, from.unit(kind)), [&](const Cell& c) { return c.has(d) && !excluded(c); });
 }
 
 // The first two cells, in the controlling order, that match pred; fewer when there are
@@ -45,9 +45,9 @@ std::vector<Cell*> firstTwo(CellTable& t, Pred pred) {
 // The same among the cells of one unit.
 template <class Pred>
 std::vector<Cell*> firstTwoInUnit(CellTable& t, int kind, int number, Pred pred) {
-    Cell* first = chains::firstOf(t, unitCells(kind, number), pred);
+    Cell* first = chains::firstOf(t, chains::unitRecords(kind, number), pred);
     if (!first) return {};
-    Cell* second = chains::firstOf(t, unitCells(kind, number), [&](const Cell& c) { return &c != first && pred(c); });
+    Cell* second = chains::firstOf(t, chains::unitRecords(kind, number), [&](const Cell& c) { return &c != first && pred(c); });
     if (!second) return {first};
     return {first, second};
 }
@@ -57,7 +57,7 @@ std::vector<Cell*> firstTwoInUnit(CellTable& t, int kind, int number, Pred pred)
 // box (the companion), the other is the next node. Returns {node, companion} or nulls.
 template <class Excluded>
 std::pair<Cell*, Cell*> cornerLink(CellTable& t, const Cell& q, int kind, int d, Excluded excluded) {
-    if (placesOf(t, kind, q.unit(kind), d) != 3) return {nullptr, nullptr};
+    if (chains::placesIn(t, kind, q.unit(kind), d) != 3) return {nullptr, nullptr};
     const int line = q.unit(kind);
     std::vector<Cell*> two =
         firstTwoInUnit(t, kind, line, [&](const Cell& c) { return &c != &q && c.has(d) && !excluded(c); });

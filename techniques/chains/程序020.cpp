@@ -10,7 +10,7 @@ void 程序020(RunContext& ctx) {
         Cell& l = *g.l;
         if (l.b[0] != 7) return;
         const int y = wing::otherDigit(l, g.x);
-        if (placesOf(t, 1, l.c1, y) != 2 || placesOf(t, g.cross, l.unit(g.cross), y) != 2) return;
+        if (chains::placesIn(t, 1, l.c1, y) != 2 || chains::placesIn(t, g.cross, l.unit(g.cross), y) != 2) return;
         Cell* m = t.first([&](const Cell& c) { return &c != &l && c.unit(g.cross) == l.unit(g.cross) && c.has(y); });
         if (!m) return;
         Cell* n = t.first([&](const Cell& c) {

@@ -10,19 +10,19 @@ void 程序021(RunContext& ctx) {
         const Cell& l = *g.l;
         wing::clearMark(t, 6);
         wing::eachUnmarkedIn(
-            t, peersOf(l.a0), wing::markB(6),
+            t, chains::peerRecords(l.a0), wing::markB(6),
             [&](const Cell& c) { return c.b[0] == 7 && c.has(g.x) && c.b[7] == 0; },
             [&](Cell& b) {
                 const int y = wing::otherDigit(b, g.x);
                 const std::string withB = g.start + idText(b.a0);
                 wing::clearMark(t, 5);
                 wing::eachUnmarkedIn(
-                    t, peersOf(b.a0), wing::markB(5),
+                    t, chains::peerRecords(b.a0), wing::markB(5),
                     [&](const Cell& c) { return c.has(y) && c.b[7] == 0 && c.b[6] == 0; },
                     [&](Cell& w) {
                         const std::string chain = withB + idText(w.a0);
                         int places[4];
-                        for (int kind = 1; kind <= 3; ++kind) places[kind] = placesOf(t, kind, w.unit(kind), y);
+                        for (int kind = 1; kind <= 3; ++kind) places[kind] = chains::placesIn(t, kind, w.unit(kind), y);
                         for (int kind : {3, 2, 1}) {
                             if (places[kind] != 2) continue;
                             Cell* v = t.first([&](const Cell& c) {

@@ -16,7 +16,7 @@ void 程序022(RunContext& ctx) {
             t, wing::markB(6), [&](const Cell& c) { return c.has(x) && c.unit(g.cross) == l.unit(g.cross) && c.b[7] == 0; },
             [&](Cell& q) {
                 std::string chain = g.start + idText(q.a0);
-                const int places = placesOf(t, g.kind, q.unit(g.kind), x);
+                const int places = chains::placesIn(t, g.kind, q.unit(g.kind), x);
                 if (places != 3 && places != 4) return true;
                 wing::clearMark(t, 5);
                 std::vector<Cell*> h;
@@ -42,7 +42,7 @@ void 程序022(RunContext& ctx) {
                     through = h[2];
                 if (!through) return true;
                 const int cstar = through->unit(g.cross);
-                if (placesOf(t, g.cross, cstar, x) != 3) return true;
+                if (chains::placesIn(t, g.cross, cstar, x) != 3) return true;
 
                 wing::clearMark(t, 4);
                 Cell* j[2] = {nullptr, nullptr};

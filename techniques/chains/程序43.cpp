@@ -56,18 +56,18 @@ void pair(CellTable& t, Marks& marks, int& vc40, Cell& a, Cell& b, int x, int y)
             return (c.c2 == a.c2 || c.c3 == a.c3) && c.c1 != a.c1;
         };
         wing::eachUnmarkedIn(
-            t, peersOf(a.a0), marks.c, [&](const Cell& c) { return c.b[7] == 0 && c.has(x) && cPlace(c); },
+            t, chains::peerRecords(a.a0), marks.c, [&](const Cell& c) { return c.b[7] == 0 && c.has(x) && cPlace(c); },
             [&](Cell& c) {
                 auto dPlace = [&](const Cell& d) {
                     if (linkCase == 1) return d.c3 == b.c3 && d.c2 == c.c2;
                     if (linkCase == 2) return d.c2 == b.c2 && d.c3 == c.c3;
                     return d.c1 == c.c1 && (d.c2 == b.c2 || d.c3 == b.c3) && d.c2 != c.c2 && d.c3 != c.c3;
                 };
-                Cell* d = chains::firstOf(t, peersOf(c.a0),
+                Cell* d = chains::firstOf(t, chains::peerRecords(c.a0),
                                           [&](const Cell& k) { return k.b[7] == 0 && k.has(x) && dPlace(k); });
                 if (!d) return true;
                 const int unitKind = linkCase == 1 ? 2 : linkCase == 2 ? 3 : 1;
-                if (placesOf(t, unitKind, c.unit(unitKind), x) == 2) removeY(t, vc40, a, b, c, *d, x, y, linkCase);
+                if (chains::placesIn(t, unitKind, c.unit(unitKind), x) == 2) removeY(t, vc40, a, b, c, *d, x, y, linkCase);
                 return true;
             });
     }

@@ -32,8 +32,8 @@ constexpr Case kCases[4] = {
 
 // Tries B against A; returns true when the run's removal was made.
 bool tryB(CellTable& t, Cell& a, Cell& b, int x, int y) {
-    const bool xRow = placesOf(t, 2, b.c2, x) == 2, yRow = placesOf(t, 2, b.c2, y) == 2;
-    const bool xCol = placesOf(t, 3, b.c3, x) == 2, yCol = placesOf(t, 3, b.c3, y) == 2;
+    const bool xRow = chains::placesIn(t, 2, b.c2, x) == 2, yRow = chains::placesIn(t, 2, b.c2, y) == 2;
+    const bool xCol = chains::placesIn(t, 3, b.c3, x) == 2, yCol = chains::placesIn(t, 3, b.c3, y) == 2;
     if (!((xRow && yCol) || (xCol && yRow))) return false;
     for (const Case& k : kCases) {
         if (k.xInRow ? !(xRow && yCol) : !(yRow && xCol)) continue;

@@ -35,7 +35,7 @@ struct Search {
         const std::string chain = grouped::startPair(v, s, p, x);
         node3Mark.clear();
         wing::eachUnmarkedIn(
-            t, peersOf(p.a0), node3Mark, [&](const Cell& c) { return c.has(x) && c.b[7] == 0; },
+            t, chains::peerRecords(p.a0), node3Mark, [&](const Cell& c) { return c.has(x) && c.b[7] == 0; },
             [&](Cell& n3) {
                 node3 = &n3;
                 n3.c6 = digitText(x);
@@ -68,7 +68,7 @@ struct Search {
                     if (link > 1 && n4.c1 == node3->c1) continue;
                     if (Cell* c = grouped::pairLink(t, n4, link, y, excluded)) node5 = {c};
                 } else {
-                    if (placesOf(t, 1, n4.c1, y) != 3) continue;
+                    if (chains::placesIn(t, 1, n4.c1, y) != 3) continue;
                     std::vector<Cell*> g =
                         grouped::firstTwoInUnit(t, 1, n4.c1, [&](const Cell& c) { return c.has(y) && !excluded(c); });
                     if (g.size() < 2) continue;
@@ -115,15 +115,15 @@ struct Search {
         };
         // In reach: the cells that see the lead, or those of the group's line.
         if (groupKind == 0)
-            wing::eachUnmarkedIn(t, peersOf(lead.a0), node6Mark, fits, onNode6);
+            wing::eachUnmarkedIn(t, chains::peerRecords(lead.a0), node6Mark, fits, onNode6);
         else
-            wing::eachUnmarkedIn(t, unitCells(groupKind, lead.unit(groupKind)), node6Mark, fits, onNode6);
+            wing::eachUnmarkedIn(t, chains::unitRecords(groupKind, lead.unit(groupKind)), node6Mark, fits, onNode6);
     }
 
     void fromNode6(Cell& n6, int z, const std::string& chain) {
         node7Mark.clear();
         wing::eachUnmarkedIn(
-            t, peersOf(n6.a0), node7Mark,
+            t, chains::peerRecords(n6.a0), node7Mark,
             [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !markedB(c, 2, 7); },
             [&](Cell& n7) {
                 const int w = wing::otherDigit(n7, z);
@@ -138,7 +138,7 @@ struct Search {
     void fromNode7(Cell& n7, int w, const std::string& chain) {
         node8Mark.clear();
         wing::eachUnmarkedIn(
-            t, peersOf(n7.a0), node8Mark, [&](const Cell& c) { return c.has(w) && !markedB(c, 2, 7); },
+            t, chains::peerRecords(n7.a0), node8Mark, [&](const Cell& c) { return c.has(w) && !markedB(c, 2, 7); },
             [&](Cell& n8) {
                 n8.c6 = digitText(w);
                 fromNode8(n8, n7, w, chain + idText(n8.a0));
@@ -161,7 +161,7 @@ struct Search {
                 if (link > 1 && n8.c1 == node3->c1) continue;
                 n9 = grouped::pairLink(t, n8, link, w, excluded);
             } else {
-                if (placesOf(t, 1, n8.c1, w) != 3 || n8.c3 != n7.c3) continue;
+                if (chains::placesIn(t, 1, n8.c1, w) != 3 || n8.c3 != n7.c3) continue;
                 std::vector<Cell*> two =
                     grouped::firstTwoInUnit(t, 1, n8.c1, [&](const Cell& c) { return c.has(w) && !excluded(c); });
                 if (two.size() < 2) continue;

@@ -39,7 +39,7 @@ struct Search {
                     if (Cell* c = grouped::pairLink(t, p, link, y, excluded)) node3 = {c};
                 } else {
                     const int kind = link == 4 ? 2 : 3;
-                    if (placesOf(t, kind, p.unit(kind), y) != 3) continue;
+                    if (chains::placesIn(t, kind, p.unit(kind), y) != 3) continue;
                     std::vector<Cell*> g = grouped::firstTwoInUnit(
                         t, kind, p.unit(kind), [&](const Cell& c) { return c.has(y) && !excluded(c); });
                     if (g.size() < 2 || g[0]->c1 != g[1]->c1 || g[0]->c1 == p.c1) continue;
@@ -69,9 +69,9 @@ struct Search {
             return !stopped;
         };
         if (group)
-            wing::eachUnmarkedIn(t, unitCells(1, lead.c1), node4Mark, fits, onNode4);
+            wing::eachUnmarkedIn(t, chains::unitRecords(1, lead.c1), node4Mark, fits, onNode4);
         else
-            wing::eachUnmarkedIn(t, peersOf(lead.a0), node4Mark, fits, onNode4);
+            wing::eachUnmarkedIn(t, chains::peerRecords(lead.a0), node4Mark, fits, onNode4);
     }
 
     void fromNode4(const Cell& lead3, Cell& n4, int y, const std::string& chain) {

@@ -22,13 +22,13 @@ struct XYXChain {
     bool finish(const Cell& end, int carry) {
         auto barred = [](const Cell& c) { return c.b[7] || c.b[6] || c.b[5] || c.b[4] || c.b[3]; };
         sixMark.clear();
-        while (Cell* six = firstOf(t, peersOf(end.a0), [&](const Cell& c) { return c.has(carry) && !barred(c); })) {
+        while (Cell* six = firstOf(t, peerRecords(end.a0), [&](const Cell& c) { return c.has(carry) && !barred(c); })) {
             sixMark.set(*six);
             six->c6 = digits(carry);
             const size_t len = chain.size();
             chain += idText(six->a0);
             for (int kind : kLinkKinds) {
-                if (placesOf(t, kind, six->unit(kind), carry) != 2) continue;
+                if (chains::placesIn(t, kind, six->unit(kind), carry) != 2) continue;
                 sevenMark.clear();
                 Cell* seven = firstInUnit(t, kind, six->unit(kind),
                                           [&](const Cell& c) { return c.has(carry) && !barred(c); });
@@ -56,7 +56,7 @@ struct XYXChain {
         four.c6 = digits(d2);
         for (int kind : kLinkKinds) {
             fiveMark.clear();
-            if (placesOf(t, kind, four.unit(kind), d2) != 2) continue;
+            if (chains::placesIn(t, kind, four.unit(kind), d2) != 2) continue;
             Cell* five = firstInUnit(t, kind, four.unit(kind),
                                      [&](const Cell& c) { return c.has(d2) && !c.b[7] && !c.b[6] && !c.b[5]; });
             if (!five) continue;
@@ -90,7 +90,7 @@ struct XYXChain {
             chain.resize(4);
             chain += idText(three->a0);
             fourMark.clear();
-            while (Cell* four = firstOf(t, peersOf(three->a0), [&](const Cell& c) {
+            while (Cell* four = firstOf(t, peerRecords(three->a0), [&](const Cell& c) {
                        return c.has(d2) && !c.b[7] && !c.b[6] && !c.b[5];
                    })) {
                 fourMark.set(*four);

@@ -41,7 +41,7 @@ void secondPincer(RunContext& ctx, Marks& marks, Cell& p1, Cell& p2, int x, int 
     marks.pivot.clear();
 
     wing::eachUnmarkedIn(
-        t, peersOf(p1.a0), marks.pivot,
+        t, chains::peerRecords(p1.a0), marks.pivot,
         [&](const Cell& c) {
             return c.b[0] == 6 && c.has(x) && c.has(y) && c.has(z) && sees(c, p1) && sees(c, p2);
         },
@@ -53,7 +53,7 @@ void secondPincer(RunContext& ctx, Marks& marks, Cell& p1, Cell& p2, int x, int 
         });
 
     wing::eachUnmarkedIn(
-        t, peersOf(p1.a0), marks.pivot,
+        t, chains::peerRecords(p1.a0), marks.pivot,
         [&](const Cell& c) {
             return c.b[0] == 6 && !c.has(x) && c.has(y) && c.has(z) && sees(c, p1) && sees(c, p2);
         },
@@ -63,7 +63,7 @@ void secondPincer(RunContext& ctx, Marks& marks, Cell& p1, Cell& p2, int x, int 
                 if (pivot.has(d) && d != y && d != z) w = d;
             marks.third.clear();
             wing::eachUnmarkedIn(
-                t, peersOf(pivot.a0), marks.third,
+                t, chains::peerRecords(pivot.a0), marks.third,
                 [&](const Cell& c) {
                     return c.b[0] == 6 && c.b[5] == 0 && c.has(w) && c.has(x) && (c.has(y) || c.has(z)) &&
                            sees(c, pivot);

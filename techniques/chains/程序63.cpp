@@ -23,7 +23,7 @@ bool holdsAll(const Cell& c, std::initializer_list<int> digits) {
 // The first cell in cell order with exactly `count` candidates holding `digits` and
 // seeing every pincer (so one of the first pincer's peers).
 Cell* firstPivot(CellTable& t, int count, std::initializer_list<int> digits, std::initializer_list<const Cell*> pincers) {
-    return chains::firstOf(t, peersOf((*pincers.begin())->a0), [&](const Cell& c) {
+    return chains::firstOf(t, chains::peerRecords((*pincers.begin())->a0), [&](const Cell& c) {
         return c.candidateCount() == count && holdsAll(c, digits) && wing::seesAll(c, pincers);
     });
 }
