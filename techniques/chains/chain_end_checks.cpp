@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "techniques/chains/chain_marks.h"
+
 void ChainVars::beginRun(int id, std::string pattern, std::string stemZh, std::string stemEn, int links,
                          int innerFrom, int noInner, int offset) {
     af31 = id;
@@ -70,7 +72,7 @@ void writeCaption(Cell& cell, const ChainVars& v, const std::string& zhSuffix, c
 
 void recordRemoval(Cell& cell, int d, ChainVars& v, const std::string& zhSuffix, const std::string& enSuffix,
                    const std::string& pattern, bool caption) {
-    eliminate(cell, d);
+    if (eliminate(cell, d)) chains::candidatesRemoved();
     appendDigit(cell.f[v.vc40], d);
     cell.d[d] = v.vc06;
     if (caption) writeCaption(cell, v, zhSuffix, enSuffix, pattern);

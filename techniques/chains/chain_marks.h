@@ -32,11 +32,47 @@ inline Cell& cellOf(CellTable& t, int id) { return t.byId(id); }
 inline Cell& cellOf(CellTable& t, unsigned char record) { return t.rec[record]; }
 
 // Number of places of digit d in unit `number` of `kind`, as placesOf.
-inline int placesIn(const CellTable& t, int kind, int number, int d) {
+inline int countPlaces(const CellTable& t, int kind, int number, int d) {
     const std::array<unsigned char, 9>& r = unitRecords(kind, number);
     int n = 0;
     for (int j = 0; j < 9; ++j) n += t.rec[r[j]].a[d] == 0;
     return n;
+}
+
+// The place counts of one table kept while a PlaceCountScope lives: a count, once made,
+// holds until a candidate of the table is removed (candidatesRemoved() forgets them all).
+struct PlaceCounts {
+    const CellTable* table = nullptr;
+    std::array<unsigned char, 4 * 10 * 10> known{};  // count + 1, 0 = not counted
+};
+inline thread_local PlaceCounts placeCounts;
+
+// Keeps the place counts of table t for a search in which candidates are removed only
+// through candidatesRemoved()'s callers (the chain deductions and removeInSlot).
+class PlaceCountScope {
+public:
+    explicit PlaceCountScope(const CellTable& t) : saved_(placeCounts.table) {
+        placeCounts.table = &t;
+        placeCounts.known.fill(0);
+    }
+    ~PlaceCountScope() { placeCounts.table = saved_; }
+    PlaceCountScope(const PlaceCountScope&) = delete;
+    PlaceCountScope& operator=(const PlaceCountScope&) = delete;
+
+private:
+    const CellTable* saved_;
+};
+
+inline void candidatesRemoved() {
+    if (placeCounts.table) placeCounts.known.fill(0);
+}
+
+inline int placesIn(const CellTable& t, int kind, int number, int d) {
+    PlaceCounts& pc = placeCounts;
+    if (pc.table != &t) return countPlaces(t, kind, number, d);
+    unsigned char& known = pc.known[(kind * 10 + number) * 10 + d];
+    if (known == 0) known = static_cast<unsigned char>(countPlaces(t, kind, number, d) + 1);
+    return known - 1;
 }
 
 // The first visible cell, in the table's controlling order, among `cells` (ids or record

@@ -78,6 +78,7 @@ inline bool sameUnit(const Cell& x, const Cell& y) { return x.c1 == y.c1 || x.c2
 // and the cause list. b1 is set only when `markChanged`.
 inline bool removeInSlot(Cell& c, int d, int n, const std::string& cause, bool markChanged = true) {
     if (!removeCandidate(c, d)) return false;
+    chains::candidatesRemoved();
     if (markChanged) c.b[1] = 1;
     appendDigit(c.f[n], d);
     c.d[d] = cause;

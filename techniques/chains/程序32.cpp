@@ -53,6 +53,7 @@ void 程序32(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(32, "222222222", "双值格链", "英文名：XY-Chain ", 1, 0, 1, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     makeCellExtract(ctx, 7);
     t.openAfresh();

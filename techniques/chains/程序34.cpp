@@ -51,6 +51,7 @@ void 程序34(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(34, "", "同数标准链", "英文名:X-Chain  ", 1, 0, 1, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     XChain search{t, v, 0, {}};
     TryMark pairMark(t, B(7));  // the start pair, set through eachOrientation only

@@ -46,6 +46,7 @@ void 程序46(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(46, "111111", "异数强弱链", "AIC Type/Loops", 1, 2, 0, -1);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     Aic search{t, v, {}};
     TryMark pairMark(t, B(7));  // the start pair, set through eachOrientation only

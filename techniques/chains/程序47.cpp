@@ -75,6 +75,7 @@ void 程序47(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(47, "2-1111", "首尾数对匹配法", "W-Wing/AIC Type 1 ", 2, 3, 0, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     makeCellExtract(ctx, 7);
     t.openAfresh();

@@ -77,6 +77,7 @@ void 程序48(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(48, "1-2-111", "分裂匹配法", "英文名：Split-Wing ", 4, 5, 0, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     SplitWing search{t, v, {}};
     TryMark pairMark(t, B(7));  // the start pair, set through eachOrientation only

@@ -10,6 +10,7 @@ void 程序51(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(51, "1-222222", "杂合匹配法", "英文名：Hybrid-Wing ", 0, 0, 1, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     PairBivalueChain search(t, v, 8);
     search.run([&](Cell& second, int d1) {

@@ -10,6 +10,7 @@ void 程序52(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(52, "11-222222", "隔一数对匹配法", "英文名：M-Wing ", 0, 2, 0, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     PairBivalueChain search(t, v, 9);
     TryMark thirdMark(t, B(6));  // cell 3's mark, set here only

@@ -66,6 +66,7 @@ void 程序53(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(53, "1-111", "拐角匹配法", "英文名：Local-Wing ", 3, 4, 0, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     LocalWing search{t, v, {}};
     TryMark pairMark(t, B(7));  // the start pair, set through eachOrientation only

@@ -209,6 +209,7 @@ void 程序54(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(54, "1-11-22-1", "打包分组(余1)", "英文名：D Nice  ", 0, 0, 0, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
         Search s{t, v, x};
         s.orientation(a, b);

@@ -169,6 +169,7 @@ void 程序55(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(55, "11-11", "打包分组(全删)", "Grouped Nice Loop/AIC  2 ", 0, 0, 0, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
         grouped::clearLabels(t);
         Search s{t, v, x};

@@ -128,6 +128,7 @@ void 程序56(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(56, "222-11-22", "打包分组(双强)", "Grouped Nice Loop 3 ", 0, 0, 0, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     makeCellExtract(ctx, 7);
     t.openAfresh();
     for (Cell& e : ctx.ty1) {

@@ -105,6 +105,7 @@ void 程序57(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(57, "1-2-1-1", "打包分组(双强)", "Grouped Nice Loop/AIC 4", 0, 0, 0, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
         Search s{t, v, x};
         s.orientation(a, b);

@@ -111,6 +111,7 @@ void 程序60(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(60, "1-12-1", "首尾异数链", "英文名：(XY-X-Chain ", 4, 5, 0, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     XYXChain search{t, v, {}};
     const bool stopped = forEachLinePair(

@@ -97,6 +97,7 @@ void 程序99(RunContext& ctx) {
     ChainVars& v = ctx.table<ChainVars>();
     v.beginRun(99, "", "区块节点", "ATC With Locked Candidates ", 1, 0, 1, 0);
     const ChainMarkScope chainMarks(v);
+    const chains::PlaceCountScope counted(t);
     ctx.vc40 = 1;
     GroupedXChain search{t, v, 0, {}};
     TryMark pairMark(t, B(7));  // the start pair, set through eachOrientation only
