@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_load.h"
 #include "core/step_driver.h"
 #include "data/seed_data.h"
 
@@ -64,7 +65,7 @@ public:
 
     // One full solve, the time of every click.
     std::vector<Click> solve(const Grid& givens) {
-        load(givens);
+        loadForSolve(env_, key_, givens);
         std::vector<Click> clicks;
         for (int step = 0; step < kMaxSteps; ++step) {
             const auto start = std::chrono::steady_clock::now();
@@ -78,25 +79,6 @@ public:
 
 private:
     static constexpr int kMaxSteps = 2000;
-
-    // The puzzle becomes the bank's one record, current, and a new solve starts.
-    void load(const Grid& givens) {
-        PuzzleRecord r;
-        r.xy = givens;
-        for (int v : givens) r.已知数 += v > 0;
-        r.完成数 = r.已知数;
-        if (key_) {
-            r.key = key_;
-            db_.updatePuzzle(r);
-        } else {
-            key_ = db_.appendAsCurrent(r);
-        }
-        engine_.load(givens);
-        history_.clear();
-        engine_.vars.zc4 = 0;
-        engine_.vars.resetForNewSolve();
-        db_.blankUseMarks();
-    }
 
     Database db_;
     Engine engine_;

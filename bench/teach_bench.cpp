@@ -17,6 +17,7 @@
 #include "core/engine.h"
 #include "core/grading.h"
 #include "core/placement.h"
+#include "bench/bench_load.h"
 #include "core/step_driver.h"
 #include "data/seed_data.h"
 
@@ -178,26 +179,6 @@ private:
         bool wrong = false;
     };
 
-    // Puts the puzzle in the bank as the current record and loads it with a new solve.
-    // Every puzzle reuses one record, so the bank does not grow with the file.
-    void load(const Grid& givens) {
-        PuzzleRecord r;
-        r.xy = givens;
-        for (int v : givens) r.已知数 += v > 0;
-        r.完成数 = r.已知数;
-        if (recordKey_) {
-            r.key = recordKey_;
-            db_.updatePuzzle(r);
-        } else {
-            recordKey_ = db_.appendAsCurrent(r);
-        }
-        engine_.load(givens);
-        history_.clear();
-        engine_.vars.zc4 = 0;
-        engine_.vars.resetForNewSolve();
-        db_.blankUseMarks();
-    }
-
     // First placement or elimination that contradicts the solution.
     bool checkAgainst(int index, int step, const StepInfo& info, const Grid& solution) {
         for (const Cell& c : engine_.表13.rec) {
@@ -215,7 +196,7 @@ private:
     }
 
     Outcome solve(int index, const Grid& givens, const std::optional<Grid>& solution) {
-        load(givens);
+        loadForSolve(env_, recordKey_, givens);
         Outcome o;
         bool reported = false;
         std::chrono::duration<double, std::milli> spent{0};
