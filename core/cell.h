@@ -42,20 +42,69 @@ struct Cell {
     bool dead() const { return c0 == 0 && b[0] == 9; }
     int candidateCount() const { return 9 - b[0]; }
 
+    Cell() = default;
+    // Copies take the numeric fields in one block and touch only the texts that hold
+    // something: most are empty.
+    Cell(const Cell& o);
+    Cell& operator=(const Cell& o);
+    Cell(Cell&&) noexcept = default;
+    Cell& operator=(Cell&&) noexcept = default;
+
     // Every field equal.
     bool operator==(const Cell& o) const;
+
+    // Calls fn(x.text, y.text) on every pair of text fields of two records.
+    template <class X, class Y, class Fn>
+    static void eachTextPair(X& x, Y& y, Fn&& fn);
 };
 
 // The numeric fields lie together from a0 to cu, so equality compares them in one block;
-// the texts follow them. Adding a field means adding it to operator== too.
+// the texts follow them. A new text field goes into eachTextPair, which copies and compares them.
 inline constexpr size_t kCellNumericBytes = offsetof(Cell, cu) + sizeof(Cell::cu) - offsetof(Cell, a0);
 static_assert(std::is_standard_layout_v<Cell> && offsetof(Cell, a0) == 0);
 static_assert(kCellNumericBytes == 133 * sizeof(int) && offsetof(Cell, c5) - kCellNumericBytes < alignof(std::string) &&
               sizeof(Cell) == offsetof(Cell, c5) + 58 * sizeof(std::string));
 
+template <class X, class Y, class Fn>
+void Cell::eachTextPair(X& x, Y& y, Fn&& fn) {
+    fn(x.c5, y.c5);
+    fn(x.c6, y.c6);
+    fn(x.c7, y.c7);
+    fn(x.c8, y.c8);
+    for (size_t n = 0; n < x.d.size(); ++n) fn(x.d[n], y.d[n]);
+    for (size_t n = 0; n < x.e.size(); ++n) fn(x.e[n], y.e[n]);
+    for (size_t n = 0; n < x.f.size(); ++n) fn(x.f[n], y.f[n]);
+    for (size_t n = 0; n < x.i.size(); ++n) fn(x.i[n], y.i[n]);
+    fn(x.强弱模式, y.强弱模式);
+}
+
+inline Cell::Cell(const Cell& o) {
+    std::memcpy(static_cast<void*>(this), &o, kCellNumericBytes);
+    eachTextPair(*this, o, [](std::string& to, const std::string& from) {
+        if (!from.empty()) to = from;
+    });
+}
+
+inline Cell& Cell::operator=(const Cell& o) {
+    if (this == &o) return *this;
+    std::memcpy(static_cast<void*>(this), &o, kCellNumericBytes);
+    eachTextPair(*this, o, [](std::string& to, const std::string& from) {
+        if (!to.empty() || !from.empty()) to = from;
+    });
+    return *this;
+}
+
 inline bool Cell::operator==(const Cell& o) const {
-    return std::memcmp(this, &o, kCellNumericBytes) == 0 && c5 == o.c5 && c6 == o.c6 && c7 == o.c7 && c8 == o.c8 &&
-           d == o.d && e == o.e && f == o.f && i == o.i && 强弱模式 == o.强弱模式;
+    if (std::memcmp(this, &o, kCellNumericBytes) != 0) return false;
+    // Lengths first: texts of equal length are compared only when they hold something.
+    size_t lengths = 0;
+    eachTextPair(*this, o, [&](const std::string& x, const std::string& y) { lengths |= x.size() ^ y.size(); });
+    if (lengths) return false;
+    bool same = true;
+    eachTextPair(*this, o, [&](const std::string& x, const std::string& y) {
+        if (!x.empty() && std::memcmp(x.data(), y.data(), x.size()) != 0) same = false;
+    });
+    return same;
 }
 
 // Values of the 81 cells by record index (row order, cell 11 first), 0 = empty.
@@ -103,6 +152,10 @@ std::vector<int> cellIds(std::string_view list);
 // Text helpers: comparisons ignore trailing blanks, shown texts are trimmed.
 std::string trimRight(std::string_view s);
 std::string trimmed(std::string_view s);
-bool blank(std::string_view s);
+inline bool blank(std::string_view s) {
+    for (char ch : s)
+        if (ch != ' ' && ch != '\t') return false;
+    return true;
+}
 bool sameText(std::string_view x, std::string_view y);
 void appendDigit(std::string& s, int d);

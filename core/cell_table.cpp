@@ -36,10 +36,6 @@ std::string trimmed(std::string_view s) {
     return trimRight(s.substr(b));
 }
 
-bool blank(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char ch) { return ch == ' ' || ch == '\t'; });
-}
-
 bool sameText(std::string_view x, std::string_view y) { return trimRight(x) == trimRight(y); }
 
 void appendDigit(std::string& s, int d) { s += static_cast<char>('0' + d); }
