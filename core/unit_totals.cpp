@@ -34,3 +34,15 @@ std::vector<Cell> unitTotals(CellTable& table, int kind) {
     }
     return totals;
 }
+
+UnitFlagTotals unitFlagTotals(CellTable& table, int kind) {
+    table.openAfresh();
+    table.setOrder(orderOfKind(kind));
+    UnitFlagTotals totals{};
+    for (int u = 1; u <= 9; ++u)
+        for (int id : unitCells(kind, u)) {
+            const std::array<int, 10>& a = table.byId(id).a;
+            for (int d = 0; d <= 9; ++d) totals[u - 1][d] += a[d];
+        }
+    return totals;
+}

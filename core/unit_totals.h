@@ -12,6 +12,12 @@
 // The unit field of each total holds the unit number.
 std::vector<Cell> unitTotals(CellTable& table, int kind);
 
+// The digit flags a[0..9] of the unit totals of one kind alone, for a search that reads
+// nothing else of them: opens the table afresh and orders it by the unit field, as
+// unitTotals does. Index 0 = unit 1.
+using UnitFlagTotals = std::array<std::array<int, 10>, 9>;
+UnitFlagTotals unitFlagTotals(CellTable& table, int kind);
+
 // Number of places of digit d in unit `number` of `kind`, from the live flags.
 inline int placesOf(const CellTable& table, int kind, int number, int d) {
     int n = 0;

@@ -25,11 +25,11 @@ void 程序14(RunContext& ctx) {
         t.openAfresh();
         for (Cell& c : t.rec) c.b[7] = 0;
         places.clear();
-        const std::vector<Cell> totals = unitTotals(t, kind);  // stale for the rest of the kind
+        const UnitFlagTotals totals = unitFlagTotals(t, kind);  // stale for the rest of the kind
         for (int size = 2; size <= 3; ++size)
             for (int u = 1; u <= 9; ++u)
                 for (int d = 1; d <= 9; ++d) {
-                    if (totals[u - 1].a[d] != 9 - size) continue;
+                    if (totals[u - 1][d] != 9 - size) continue;
                     for (Cell* c : places) c->b[7] = 0;
                     places.clear();
                     std::string placeList;
