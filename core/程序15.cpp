@@ -1,4 +1,5 @@
 #include "core/basic_techniques.h"
+#include "core/small_list.h"
 
 namespace {
 
@@ -28,9 +29,11 @@ private:
     std::array<Cell*, 9> last_{};
 };
 
-template <class Cells>
-std::vector<int> digitsOf(const Cells& cells) {
-    std::vector<int> digits;
+using Digits = SmallList<int, 9>;
+using Members = SmallList<Cell*, 9>;
+
+Digits digitsOf(const Members& cells) {
+    Digits digits;
     for (int d = 1; d <= 9; ++d)
         for (const Cell* c : cells)
             if (c->a[d] == 0) {
@@ -65,13 +68,13 @@ void 程序15(RunContext& ctx) {
                         if (c->b[7] && c->a[d] == 0) c->b[6] = 1;
                 }
                 auto members = [&] {
-                    std::vector<Cell*> out;
+                    Members out;
                     for (Cell* c : unit)
                         if (c->b[6]) out.push_back(c);
                     return out;
                 };
-                const std::vector<Cell*> firstMembers = members();
-                std::vector<int> digits = digitsOf(firstMembers);
+                const Members firstMembers = members();
+                Digits digits = digitsOf(firstMembers);
                 int m = static_cast<int>(firstMembers.size());
                 int q = static_cast<int>(digits.size());
                 if ((s == 3 || s == 4) && (q > 4 || (q == 4 && m != 4 && s == 3))) {
@@ -86,7 +89,7 @@ void 程序15(RunContext& ctx) {
                             }
                         if (!seed) break;
                         seed->b[5] = seed->b[4] = 1;
-                        std::vector<int> seedDigits;
+                        Digits seedDigits;
                         for (int d = 1; d <= 9; ++d)
                             if (seed->a[d] == 0) seedDigits.push_back(d);
                         int covered = 0;

@@ -2,45 +2,40 @@
 #include <optional>
 
 #include "core/basic_techniques.h"
+#include "core/small_list.h"
 
 namespace {
 
 // The cell ids of a digit's places in one unit, in row order.
-struct Places {
-    std::array<int, 9> ids{};
-    int n = 0;
-    void push_back(int id) { ids[n++] = id; }
-    size_t size() const { return n; }
-    const int* begin() const { return ids.data(); }
-    const int* end() const { return ids.data() + n; }
-    bool operator==(const Places& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
-    operator std::vector<int>() const { return {begin(), end()}; }  // a subset's cell list
-};
-
-template <class List>
-bool contains(const List& list, int id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
+using Places = SmallList<int, 9>;
+// Digits of one kind of place count, in digit order.
+using DigitList = SmallList<int, 9>;
 
 struct Subset {
-    std::vector<int> digits;
-    std::vector<int> cells;  // in build order; may hold more entries than digits
+    DigitList digits;
+    SmallList<int, 16> cells;  // in build order; may hold more entries than digits
 };
 
+SmallList<int, 16> cellsOf(const Places& p) {
+    SmallList<int, 16> cells;
+    for (int id : p) cells.push_back(id);
+    return cells;
+}
+
 // Examines one unit; returns the first subset found there, if any.
-std::optional<Subset> findSubset(const std::array<Places, 10>& places, const std::vector<int>& two,
-                                 const std::vector<int>& three, const std::vector<int>& four, int empty) {
+std::optional<Subset> findSubset(const std::array<Places, 10>& places, const DigitList& two, const DigitList& three,
+                                 const DigitList& four, int empty) {
     // Pairs: two two-place digits on the same two cells.
     if (two.size() >= 2)
         for (size_t i = 0; i < two.size(); ++i)
             for (size_t j = i + 1; j < two.size(); ++j)
-                if (places[two[i]] == places[two[j]]) return Subset{{two[i], two[j]}, places[two[i]]};
+                if (places[two[i]] == places[two[j]]) return Subset{{two[i], two[j]}, cellsOf(places[two[i]])};
     // Triples, seeded by a three-place digit; a later three-place digit sharing two of its
     // places brings a fourth cell (and makes a quad).
     if (!three.empty() && two.size() + three.size() >= 3 && empty >= 4)
         for (size_t i = 0; i < three.size(); ++i) {
             const Places& p = places[three[i]];
-            Subset s{{three[i]}, p};
+            Subset s{{three[i]}, cellsOf(p)};
             int count = 0;
             int fourth = 0;
             for (size_t j = i + 1; j < three.size(); ++j) {
@@ -51,10 +46,10 @@ std::optional<Subset> findSubset(const std::array<Places, 10>& places, const std
                     continue;
                 }
                 int inside = 0, outside = 0;
-                for (int id : q) (contains(p, id) ? inside : outside) += 1;
+                for (int id : q) (p.contains(id) ? inside : outside) += 1;
                 if (inside == 2) {
                     for (int id : q)
-                        if (!contains(p, id)) outside = id;
+                        if (!p.contains(id)) outside = id;
                     s.cells.push_back(outside);
                     fourth = outside;
                     s.digits.push_back(three[j]);
@@ -65,7 +60,7 @@ std::optional<Subset> findSubset(const std::array<Places, 10>& places, const std
             if (done()) return s;
             for (int t : two) {
                 const Places& q = places[t];
-                bool joins = std::all_of(q.begin(), q.end(), [&](int id) { return contains(p, id) || id == fourth; });
+                bool joins = std::all_of(q.begin(), q.end(), [&](int id) { return p.contains(id) || id == fourth; });
                 if (joins) {
                     s.digits.push_back(t);
                     ++count;
@@ -77,7 +72,7 @@ std::optional<Subset> findSubset(const std::array<Places, 10>& places, const std
     if (!four.empty() && two.size() + three.size() + four.size() >= 4 && empty >= 5)
         for (size_t i = 0; i < four.size();) {
             const Places& q = places[four[i]];
-            Subset s{{four[i]}, q};
+            Subset s{{four[i]}, cellsOf(q)};
             int count = 0;
             for (size_t j = i + 1; j < four.size(); ++j)
                 if (places[four[j]] == q) {
@@ -86,7 +81,7 @@ std::optional<Subset> findSubset(const std::array<Places, 10>& places, const std
                 }
             i += count;
             auto within = [&](const Places& p) {
-                return std::all_of(p.begin(), p.end(), [&](int id) { return contains(q, id); });
+                return std::all_of(p.begin(), p.end(), [&](int id) { return q.contains(id); });
             };
             if (count == 3) return s;
             for (int t : three)
@@ -132,7 +127,7 @@ void 程序16(RunContext& ctx) {
             marked = &unit;
             if (empty <= 2) continue;
             std::array<Places, 10> places;
-            std::vector<int> two, three, four;
+            DigitList two, three, four;
             for (int d = 1; d <= 9; ++d) {
                 for (int id : unit)
                     if (t.byId(id).a[d] == 0) places[d].push_back(id);
@@ -158,7 +153,7 @@ void 程序16(RunContext& ctx) {
                 Cell& c = t.byId(id);
                 if (!c.b[8]) continue;
                 for (int d = 1; d <= 9; ++d)
-                    if (!contains(s->digits, d) && eliminate(c, d)) {
+                    if (!s->digits.contains(d) && eliminate(c, d)) {
                         c.f[n] = trimmed(c.f[n]);
                         appendDigit(c.f[n], d);
                         c.d[d] = ids;
