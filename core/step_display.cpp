@@ -23,6 +23,17 @@ std::vector<int> routeListOf(CellTable& t) {
     return digits.empty() ? std::vector<int>{} : cellIds(first->d[digits[0]]);
 }
 
+// The candidate labels of the ids 0..99, built once: the refresh names all 729 on each step.
+const std::string& candidateName(int id, int d) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n(1000);
+        for (int x = 0; x < 100; ++x)
+            for (int y = 1; y <= 9; ++y) n[x * 10 + y] = candidateLabel(x, y);
+        return n;
+    }();
+    return names[id * 10 + d];
+}
+
 }  // namespace
 
 void paintLabel(Board& board, const std::string& control, Rgb fg, Rgb bg) {
@@ -38,11 +49,13 @@ std::string twoCharacters(int n) {
 }
 
 void candidateRefresh(Board& b, CellTable& t) {
+    std::string built;
     for (Cell& c : t.rec) {
         if (c.c0 == 0) {
+            const bool listed = c.a0 >= 0 && c.a0 <= 99;
             for (int d = 1; d <= 9; ++d) {
-                const std::string name = candidateLabel(c.a0, d);
-                b.setCaption(name, std::string(1, static_cast<char>('0' + d)));
+                const std::string& name = listed ? candidateName(c.a0, d) : (built = candidateLabel(c.a0, d));
+                b.setCaption(name, std::string_view("0123456789").substr(d, 1));
                 b.setBackground(name, colour::white);
                 if (c.a[d] == 0) {
                     b.setForeground(name, colour::liveCandidate);
