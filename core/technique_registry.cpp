@@ -14,7 +14,8 @@ bool registerProgram(std::string_view name, TechniqueProgram run, Args args, Row
 }
 
 const RegisteredProgram* findProgram(std::string_view name) {
-    auto it = registry().find(trimRight(name));
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+    auto it = registry().find(name);
     return it == registry().end() ? nullptr : &it->second;
 }
 
