@@ -303,12 +303,22 @@ private:
                 cover_.cover(__builtin_ctz(covers)).a[marks_[j].line] = 1;
         writeCoverCounts();
         base_.levels = levels_;
+        base_.boxes = 0;
         for (int k = 1; k <= levels_; ++k) {
-            base_.line[k] = marks_[k].line;
-            base_.covers[k] = marks_[k].covers;
+            const int line = marks_[k].line, covers = marks_[k].covers;
+            base_.line[k] = line;
+            base_.covers[k] = covers;
+            // The thirds of the cover lines holding base cells, then their boxes: along a
+            // row they are the row's band, along a column they go down its stack.
+            const int thirds = (covers & 0x00E ? 1 : 0) | (covers & 0x070 ? 2 : 0) | (covers & 0x380 ? 4 : 0);
+            const int third = (line - 1) / 3;
+            if (cc1_ == 2)
+                base_.boxes |= thirds << (3 * third + 1);
+            else
+                base_.boxes |= ((thirds & 1) | (thirds & 2) << 2 | (thirds & 4) << 4) << (third + 1);
         }
         base_.built = base_.causesBuilt = false;
-        base_.count = base_.boxes = 0;
+        base_.count = 0;
         FishRun run{ctx_, t_, cover_, driver_, ctx_.附1, ctx_.附2, cc1_, d_, cv4, cv5, driver_ == 74 ? 0 : cv6,
                     sub_, &baseMarks_, &coverTotals_, &base_, false};
         program_(run);
@@ -399,10 +409,7 @@ const FishRun::BaseCells& FishRun::baseCells() {
     BaseCells& b = *base;
     if (b.built) return b;
     b.built = true;
-    auto add = [&](Cell& c) {
-        b.inOrder[b.count++] = &c;
-        b.boxes |= 1 << c.c1;
-    };
+    auto add = [&](Cell& c) { b.inOrder[b.count++] = &c; };
     const Order o = t.order();
     const bool rows = o == Order::Row || o == Order::Record;
     if (rows || o == Order::Column) {

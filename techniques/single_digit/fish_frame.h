@@ -70,15 +70,15 @@ struct FishRun {
     // Totals of the cover lines as the pass started (the lone-cell and mutant fish).
     const std::array<single_digit::DigitTotal, 9>* coverTotals = nullptr;
     // The base cells: the driver names each level's line and its cells on the cover lines
-    // (bit n: cover line n); the rest is worked out once per call, as the base cells and
-    // the table's order stay while a sub-program runs.
+    // (bit n: cover line n) and the boxes holding some (bit B); the rest is worked out once
+    // per call, as the base cells and the table's order stay while a sub-program runs.
     struct BaseCells {
         int levels = 0;
         std::array<int, 5> line{}, covers{};  // by level
+        int boxes = 0;
         bool built = false;
         int count = 0;
         std::array<Cell*, 36> inOrder;  // in the table's order
-        int boxes = 0;                  // bit B: box B holds one
         bool causesBuilt = false;
         std::string causes;  // their ids, in the table's order
     };
@@ -90,7 +90,7 @@ struct FishRun {
     bool isBase(const Cell& c) const { return markOf(c) != 0; }
 
     const BaseCells& baseCells();
-    bool baseInBox(int B) { return (baseCells().boxes >> B) & 1; }
+    bool baseInBox(int B) const { return (base->boxes >> B) & 1; }
 
     // The ids of a unit in the table's order: the pass order or the cover order, where
     // lines keep their id order and a box goes column by column in the column order.
