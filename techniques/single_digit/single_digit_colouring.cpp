@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/unit_totals.h"
-
 namespace single_digit {
 
 const std::array<int, 81>& columnOrder() {
@@ -42,11 +40,18 @@ int conjugateOf(const CellTable& t, int id, int kind, int d) {
 
 int markConjugates(CellTable& t, int d) {
     for (Cell& cell : t.rec) cell.g[1] = cell.g[2] = cell.g[3] = cell.g[4] = 0;
+    // The two places of each unit holding exactly two (a cell's partner there is the other).
+    std::array<std::array<std::array<int, 2>, 10>, 4> pair{};
     for (int kind = 1; kind <= 3; ++kind)
-        for (int u = 1; u <= 9; ++u)
-            if (placesOf(t, kind, u, d) == 2)
-                for (int c : unitCells(kind, u))
-                    if (t.byId(c).a[d] == 0) t.byId(c).g[kind] = 1;
+        for (int u = 1; u <= 9; ++u) {
+            int n = 0;
+            std::array<int, 2> ids{};
+            for (int c : unitCells(kind, u))
+                if (t.byId(c).a[d] == 0 && n++ < 2) ids[n - 1] = c;
+            if (n != 2) continue;
+            pair[kind][u] = ids;
+            for (int c : ids) t.byId(c).g[kind] = 1;
+        }
     t.setOrder(Order::Column);
     for (Cell& cell : t.rec) cell.g[4] = cell.g[1] + cell.g[2] + cell.g[3];
     // A two-cell cluster: two cells that are each other's only partner.
@@ -54,7 +59,8 @@ int markConjugates(CellTable& t, int d) {
         int partner = 0;
         for (int kind = 1; kind <= 3; ++kind) {
             if (!cell.g[kind]) continue;
-            const int p = conjugateOf(t, cell.a0, kind, d);
+            const std::array<int, 2>& ids = pair[kind][cell.unit(kind)];
+            const int p = ids[0] == cell.a0 ? ids[1] : ids[0];
             if (partner && p != partner) return 0;
             partner = p;
         }

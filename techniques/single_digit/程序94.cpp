@@ -164,9 +164,10 @@ private:
                     if (!v) continue;
                     done[x] = true;
                     const Cell& cx = t_.rec[x];
-                    for (int r = 0; r < 81; ++r) {
+                    for (int id : peersOf(cx.a0)) {
+                        const int r = recordOf(id);
                         const Cell& c = t_.rec[r];
-                        if (c.g[4] != 0 || !c.has(v) || !sees(c, cx)) continue;
+                        if (c.g[4] != 0 || !c.has(v)) continue;
                         if (list[r][colour].find(static_cast<char>('0' + v)) == std::string::npos)
                             list[r][colour] += static_cast<char>('0' + v);
                         lastSeen[r][colour] = v;
