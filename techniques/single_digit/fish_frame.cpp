@@ -131,19 +131,29 @@ private:
     void pass(int cc1) {
         cc1_ = cc1;
         cover_.blank();
+        shownDigit_ = 0;
         lastCount_ = LastCount{};
         t_.openAfresh();
         clearBaseMarks();  // level 4 keeps its marks from pass to pass
 
         // The places of each digit on each base line as the pass starts (what the line
         // totals say) decide the windows; only the driver reads them, so they stand in for
-        // ty1. The base cells are read live.
-        for (auto& covers : covers_) covers.fill(0);
-        for (int r = 0; r < 81; ++r) {
-            const Cell& c = t_.rec[r];
-            const int row = r / 9 + 1, column = r % 9 + 1;
-            const int L = cc1 == 2 ? row : column, bit = 1 << (cc1 == 2 ? column : row);
-            for (int d = 1; d <= 9; ++d) covers_[d][L] |= c.a[d] == 0 ? bit : 0;
+        // ty1. The base cells are read live; the column pass turns the rows' cells, which
+        // the row pass kept up to date, into columns.
+        if (cc1 == 3) {
+            for (int d = 1; d <= 9; ++d) {
+                std::array<int, 10> columns{};
+                for (int row = 1; row <= 9; ++row)
+                    for (int cells = covers_[d][row]; cells; cells &= cells - 1) columns[__builtin_ctz(cells)] |= 1 << row;
+                covers_[d] = columns;
+            }
+        } else {
+            for (auto& covers : covers_) covers.fill(0);
+            for (int r = 0; r < 81; ++r) {
+                const Cell& c = t_.rec[r];
+                const int row = r / 9 + 1, bit = 1 << (r % 9 + 1);
+                for (int d = 1; d <= 9; ++d) covers_[d][row] |= c.a[d] == 0 ? bit : 0;
+            }
         }
         for (int d = 1; d <= 9; ++d) {
             int own = 0;
@@ -245,12 +255,15 @@ private:
         const int n = static_cast<int>(cover_.rec.size());
         if (lastCount_.levels)
             for (int k = 0; k < n; ++k) cover_.rec[k].b0 = k < 9 ? b0[k + 1] : 0;
-        if (lastCount_.fullDigit)
+        // Only the driver writes the digit and the line numbers, and those stay with the digit.
+        if (lastCount_.fullDigit && lastCount_.fullDigit != shownDigit_) {
             for (int k = 0; k < n; ++k) {
                 FishCoverRecord& r = cover_.rec[k];
                 r.c0 = lastCount_.fullDigit;
                 (cc1_ == 2 ? r.c2 : r.c3) = k + 1;
             }
+            shownDigit_ = lastCount_.fullDigit;
+        }
     }
 
     // Lines eligible at level k, tried in ascending order: in the level's window, after
@@ -333,6 +346,7 @@ private:
     bool lowers_ = false, usesCoverTotals_ = false, finnedLast_ = false;
     FishSubProgram program_ = nullptr;
     int cc1_ = 2, d_ = 1;
+    int shownDigit_ = 0;  // the digit the cover records show this pass (0: none yet)
     single_digit::DigitTotals coverTotals_{};  // of the cover lines as the pass starts (83, 84)
     // Per digit: the live base cells of each line (bit n: cover line n), and the lines in
     // the finned fish's own window and in the standard window of each place threshold.
