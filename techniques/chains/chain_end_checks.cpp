@@ -43,14 +43,19 @@ bool anySingle(const CellTable& table) {
 
 bool judgeEnd(CellTable& table, ChainVars& v, unsigned steps) {
     const bool sameDigit = v.vc05 == v.startDigit();
-    if (sameDigit && (steps & kLoopCheck) && v.endSeesStart())
+    bool marked = false;  // the chain marks b8 already show this chain
+    if (sameDigit && (steps & kLoopCheck) && v.endSeesStart()) {
         程序04(table, v);
-    else if (sameDigit && (steps & kSameCheck))
+        marked = true;
+    } else if (sameDigit && (steps & kSameCheck)) {
         程序02(table, v);
-    else if (!sameDigit && (steps & kCrossCheck) && v.endSeesStart())
+        marked = true;
+    } else if (!sameDigit && (steps & kCrossCheck) && v.endSeesStart()) {
         程序03(table, v);
+    }
     if (v.cv50 == 1) return anySingle(table);
-    if (steps & kExtend) 程序06(table, v);
+    // 程序06 on an end with the start digit only marks the chain and clears cv50 (0 here).
+    if ((steps & kExtend) && !(sameDigit && marked)) 程序06(table, v);
     return false;
 }
 

@@ -149,6 +149,26 @@ void writeCaption(Cell& cell, const ChainVars& v, const std::string& zhSuffix, c
 // The link pattern for the current chain string with length offset `offset`, followed
 // by "-2" when `markExtension` and the chain was extended.
 std::string linkPattern(const ChainVars& v, int offset, bool markExtension);
+// linkPattern built when first asked for (at a check's first removal), for a check that
+// changes neither the chain strings nor the offset meanwhile.
+class LazyPattern {
+public:
+    LazyPattern(const ChainVars& v, int offset, bool markExtension) : v_(v), offset_(offset), mark_(markExtension) {}
+    const std::string& operator()() {
+        if (!made_) {
+            text_ = linkPattern(v_, offset_, mark_);
+            made_ = true;
+        }
+        return text_;
+    }
+
+private:
+    const ChainVars& v_;
+    int offset_;
+    bool mark_;
+    bool made_ = false;
+    std::string text_;
+};
 // Sets b8 to 1 on the cells of the chain string and to 0 elsewhere.
 void markChainCells(CellTable& table, const std::string& chain);
 // The same through v's record of the marked cells (only those are cleared while a

@@ -6,13 +6,13 @@ void 程序02(CellTable& table, ChainVars& v) {
     markChainCells(table, v, v.vc06);
     const bool extended = !v.vc07.empty();
     v.af39 = v.af38 - (extended ? 1 : 0);
-    const std::string pattern = linkPattern(v, v.af39, true);
-    const std::string zh = extended ? "(双强链 2)" : "(双强链 1)";
+    LazyPattern pattern(v, v.af39, true);
+    const char* zh = extended ? "(双强链 2)" : "(双强链 1)";
     const int d = v.startDigit();
 
     auto examine = [&](int id) {
         Cell& c = table.byId(id);
-        if (c.c0 == 0 && c.b[8] == 0 && c.has(d)) recordRemoval(c, d, v, zh, "(AIC Type 1)", pattern);
+        if (c.c0 == 0 && c.b[8] == 0 && c.has(d)) recordRemoval(c, d, v, zh, "(AIC Type 1)", pattern());
     };
     // Cells of box `box` in line `line` of kind 2 (row) or 3 (column).
     auto boxInLine = [&](int box, int kind, int line) {

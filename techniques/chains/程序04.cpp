@@ -40,9 +40,9 @@ void 程序04(CellTable& table, ChainVars& v) {
     markChainCells(table, v, v.vc06);
     const bool extended = !v.vc07.empty();
     v.af39 = v.af38 - (extended ? 1 : 0);
-    const std::string pattern = linkPattern(v, v.af39, true);
-    const std::string zh = extended ? "(连续环 2)" : "(连续环 1)";
-    const std::string en = "(Nice Loop )";
+    LazyPattern pattern(v, v.af39, true);
+    const char* zh = extended ? "(连续环 2)" : "(连续环 1)";
+    const char* en = "(Nice Loop )";
     const int n = chainLength(v.vc06);
 
     if (v.af37 == 0) {
@@ -52,8 +52,8 @@ void 程序04(CellTable& table, ChainVars& v) {
             if (!innerKeep(v, p, x, y)) continue;
             Cell& c = table.byId(chainId(v.vc06, p));
             for (int d = 1; d <= 9; ++d)
-                if (d != x && d != y && c.has(d)) recordRemoval(c, d, v, zh, en, pattern, false);
-            if (v.cv50 == 1) writeCaption(c, v, zh, en, pattern);
+                if (d != x && d != y && c.has(d)) recordRemoval(c, d, v, zh, en, pattern(), false);
+            if (v.cv50 == 1) writeCaption(c, v, zh, en, pattern());
         }
     }
 
@@ -75,7 +75,7 @@ void 程序04(CellTable& table, ChainVars& v) {
         if (kind == 0) continue;
         for (int id : unitCells(kind, a.unit(kind))) {
             Cell& c = table.byId(id);
-            if (c.b[8] == 0 && c.has(digit)) recordRemoval(c, digit, v, zh, en, pattern);
+            if (c.b[8] == 0 && c.has(digit)) recordRemoval(c, digit, v, zh, en, pattern());
         }
     }
     closeDeduction(table, v);

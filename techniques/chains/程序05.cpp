@@ -4,11 +4,11 @@ using namespace chain_detail;
 
 void 程序05(CellTable& table, ChainVars& v) {
     v.af39 = v.af38 + 1;
-    const std::string pattern = linkPattern(v, v.af39, false);
+    LazyPattern pattern(v, v.af39, false);
     Cell& start = table.byId(v.vc04);
     for (int d = 1; d <= 9; ++d)
         if (d != v.startDigit() && start.has(d))
-            recordRemoval(start, d, v, "(双强连续环)", "(DN Loop 2)", pattern);
+            recordRemoval(start, d, v, "(双强连续环)", "(DN Loop 2)", pattern());
     closeDeduction(table, v);
 }
 
