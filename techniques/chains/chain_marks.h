@@ -4,6 +4,8 @@
 // look-up the searches make among a few cells (peers, a unit, the places of a digit).
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "core/cell_table.h"
 
@@ -39,11 +41,40 @@ inline int countPlaces(const CellTable& t, int kind, int number, int d) {
     return n;
 }
 
-// The place counts of one table kept while a PlaceCountScope lives: a count, once made,
-// holds until a candidate of the table is removed (candidatesRemoved() forgets them all).
+// A set of cells as bits by record index.
+struct CellBits {
+    uint64_t w[2] = {0, 0};
+    void set(int r) { w[r >> 6] |= uint64_t{1} << (r & 63); }
+    CellBits operator&(const CellBits& o) const { return {{w[0] & o.w[0], w[1] & o.w[1]}}; }
+};
+inline constexpr auto kPeerBits = [] {
+    std::array<CellBits, 81> bits{};
+    for (int r = 0; r < 81; ++r)
+        for (unsigned char p : kRecordLists.peers[r]) bits[r].w[p >> 6] |= uint64_t{1} << (p & 63);
+    return bits;
+}();
+
+// The record indexes of a set of cells, ascending (row order).
+struct RecordSet {
+    unsigned char r[81];
+    int n = 0;
+    explicit RecordSet(const CellBits& bits) {
+        for (int k = 0; k < 2; ++k)
+            for (uint64_t w = bits.w[k]; w; w &= w - 1) r[n++] = static_cast<unsigned char>(64 * k + std::countr_zero(w));
+    }
+    const unsigned char* begin() const { return r; }
+    const unsigned char* end() const { return r + n; }
+};
+
+// The place counts of one table kept while a PlaceCountScope lives, with the cells that
+// hold each digit and the bivalue cells: each, once made, holds until a candidate of the
+// table is removed (candidatesRemoved() forgets them all).
 struct PlaceCounts {
     const CellTable* table = nullptr;
     std::array<unsigned char, 4 * 10 * 10> known{};  // count + 1, 0 = not counted
+    unsigned bitsKnown = 0;                           // bit d: holding[d]; bit 0: bivalue
+    CellBits holding[10];
+    CellBits bivalue;
 };
 inline thread_local PlaceCounts placeCounts;
 
@@ -54,6 +85,7 @@ public:
     explicit PlaceCountScope(const CellTable& t) : saved_(placeCounts.table) {
         placeCounts.table = &t;
         placeCounts.known.fill(0);
+        placeCounts.bitsKnown = 0;
     }
     ~PlaceCountScope() { placeCounts.table = saved_; }
     PlaceCountScope(const PlaceCountScope&) = delete;
@@ -64,7 +96,50 @@ private:
 };
 
 inline void candidatesRemoved() {
-    if (placeCounts.table) placeCounts.known.fill(0);
+    if (placeCounts.table) {
+        placeCounts.known.fill(0);
+        placeCounts.bitsKnown = 0;
+    }
+}
+
+// The cells of t holding d, and the bivalue cells (b0 = 7), while a PlaceCountScope keeps
+// t's counts; nullptr otherwise.
+inline const CellBits* holdingBits(const CellTable& t, int d) {
+    PlaceCounts& pc = placeCounts;
+    if (pc.table != &t) return nullptr;
+    if (!(pc.bitsKnown >> d & 1)) {
+        CellBits bits;
+        for (int r = 0; r < 81; ++r)
+            if (t.rec[r].a[d] == 0) bits.set(r);
+        pc.holding[d] = bits;
+        pc.bitsKnown |= 1u << d;
+    }
+    return &pc.holding[d];
+}
+inline const CellBits* bivalueBits(const CellTable& t) {
+    PlaceCounts& pc = placeCounts;
+    if (pc.table != &t) return nullptr;
+    if (!(pc.bitsKnown & 1)) {
+        CellBits bits;
+        for (int r = 0; r < 81; ++r)
+            if (t.rec[r].b[0] == 7) bits.set(r);
+        pc.bivalue = bits;
+        pc.bitsKnown |= 1;
+    }
+    return &pc.bivalue;
+}
+
+// The peers of cell `id` that a look-up for a cell holding d needs to try: those holding
+// d while t's counts are kept, else all; and of them the bivalue ones.
+inline RecordSet peersHolding(const CellTable& t, int id, int d) {
+    const CellBits& peers = kPeerBits[recordOf(id)];
+    const CellBits* holding = holdingBits(t, d);
+    return RecordSet(holding ? peers & *holding : peers);
+}
+inline RecordSet bivaluePeersHolding(const CellTable& t, int id, int d) {
+    const CellBits& peers = kPeerBits[recordOf(id)];
+    const CellBits* holding = holdingBits(t, d);
+    return RecordSet(holding ? peers & *holding & *bivalueBits(t) : peers);
 }
 
 inline int placesIn(const CellTable& t, int kind, int number, int d) {

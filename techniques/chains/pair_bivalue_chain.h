@@ -43,7 +43,7 @@ public:
     // Position k of the chain: each unbarred bivalue cell holding `carry` that sees the
     // previous cell, judged, then continued. True = single-candidate stop.
     bool tail(int k, const Cell& prev, int carry) {
-        while (Cell* c = firstOf(t_, peerRecords(prev.a0), [&](const Cell& x) {
+        while (Cell* c = firstOf(t_, bivaluePeersHolding(t_, prev.a0, carry), [&](const Cell& x) {
                    return x.b[0] == 7 && x.has(carry) && !barred(x, k);
                })) {
             positions_[k].set(*c);

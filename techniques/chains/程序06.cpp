@@ -15,7 +15,15 @@ void 程序06(CellTable& table, ChainVars& v) {
     Cell* cell = nullptr;
     const int endId = 10 * v.vc02 + v.vc03;
     if (v.vc02 >= 1 && v.vc02 <= 9 && v.vc03 >= 1 && v.vc03 <= 9 && boxOf(v.vc02, v.vc03) == v.vc01) {
-        cell = chains::firstOf(table, chains::peerRecords(endId), fits);
+        const chains::CellBits* bivalue = chains::bivalueBits(table);
+        if (bivalue) {
+            // Only bivalue peers holding both digits can fit.
+            const chains::CellBits maybe = chains::kPeerBits[recordOf(endId)] & *bivalue &
+                                           *chains::holdingBits(table, end) & *chains::holdingBits(table, start);
+            cell = chains::firstOf(table, chains::RecordSet(maybe), fits);
+        } else {
+            cell = chains::firstOf(table, chains::peerRecords(endId), fits);
+        }
         Cell& e = table.byId(endId);
         if (table.visible(e) && fits(e) && (!cell || table.positionOf(e) < table.positionOf(*cell))) cell = &e;
     } else {

@@ -15,7 +15,7 @@ struct XChain {
     XChainMarks marks{t};
 
     bool level(int L, const Cell& end) {
-        while (Cell* w = firstOf(t, peerRecords(end.a0), [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); })) {
+        while (Cell* w = firstOf(t, peersHolding(t, end.a0, d), [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); })) {
             marks.tried[L].set(*w);
             const size_t len = chain.size();
             chain += idText(w->a0);

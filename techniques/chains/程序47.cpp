@@ -42,7 +42,7 @@ struct WWingChain {
     // One orientation: leave the head H on y.
     bool orientation(Cell& h, int y) {
         wMark.clear();
-        while (Cell* w = firstOf(t, peerRecords(h.a0), [&](const Cell& c) { return c.has(y) && !c.b[7] && !c.b[6]; })) {
+        while (Cell* w = firstOf(t, peersHolding(t, h.a0, y), [&](const Cell& c) { return c.has(y) && !c.b[7] && !c.b[6]; })) {
             wMark.set(*w);
             w->c6 = digits(y);
             chain = idText(h.a0) + idText(w->a0);

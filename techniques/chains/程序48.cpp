@@ -38,7 +38,7 @@ struct SplitWing {
 
     bool orientation(Cell& second, int d1) {
         bMark.clear();
-        while (Cell* b = firstOf(t, peerRecords(second.a0), [&](const Cell& c) {
+        while (Cell* b = firstOf(t, bivaluePeersHolding(t, second.a0, d1), [&](const Cell& c) {
                    return c.b[0] == 7 && c.has(d1) && !c.b[7] && !c.b[6];
                })) {
             const int d2 = otherDigit(*b, d1);
@@ -47,7 +47,7 @@ struct SplitWing {
             b->c6 = digits(d1, d2);
             const std::string upToB = chain.substr(0, 4) + idText(b->a0);
             wMark.clear();
-            while (Cell* w = firstOf(t, peerRecords(b->a0), [&](const Cell& c) { return c.has(d2) && !excludedW(c); })) {
+            while (Cell* w = firstOf(t, peersHolding(t, b->a0, d2), [&](const Cell& c) { return c.has(d2) && !excludedW(c); })) {
                 wMark.set(*w);
                 w->c6 = digits(d2);
                 const UnitCounts counts(t, *w, d2);

@@ -37,7 +37,7 @@ struct LocalWing {
     bool orientation(Cell& second, int d1) {
         const std::string pair = chain;
         x1Mark.clear();
-        while (Cell* x1 = firstOf(t, peerRecords(second.a0),
+        while (Cell* x1 = firstOf(t, peersHolding(t, second.a0, d1),
                                        [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; })) {
             x1Mark.set(*x1);
             x1->c6 = digits(d1);

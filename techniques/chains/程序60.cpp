@@ -22,7 +22,7 @@ struct XYXChain {
     bool finish(const Cell& end, int carry) {
         auto barred = [](const Cell& c) { return c.b[7] || c.b[6] || c.b[5] || c.b[4] || c.b[3]; };
         sixMark.clear();
-        while (Cell* six = firstOf(t, peerRecords(end.a0), [&](const Cell& c) { return c.has(carry) && !barred(c); })) {
+        while (Cell* six = firstOf(t, peersHolding(t, end.a0, carry), [&](const Cell& c) { return c.has(carry) && !barred(c); })) {
             sixMark.set(*six);
             six->c6 = digits(carry);
             const size_t len = chain.size();
@@ -90,7 +90,7 @@ struct XYXChain {
             chain.resize(4);
             chain += idText(three->a0);
             fourMark.clear();
-            while (Cell* four = firstOf(t, peerRecords(three->a0), [&](const Cell& c) {
+            while (Cell* four = firstOf(t, peersHolding(t, three->a0, d2), [&](const Cell& c) {
                        return c.has(d2) && !c.b[7] && !c.b[6] && !c.b[5];
                    })) {
                 fourMark.set(*four);

@@ -43,7 +43,7 @@ struct GroupedXChain {
         // The cells in reach: the group's box, or the cells that see the end cell.
         auto nextW = [&] {
             auto fits = [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); };
-            return end.groupBox ? firstInUnit(t, 1, end.groupBox, fits) : firstOf(t, peerRecords(end.cell->a0), fits);
+            return end.groupBox ? firstInUnit(t, 1, end.groupBox, fits) : firstOf(t, peersHolding(t, end.cell->a0, d), fits);
         };
         while (Cell* w = nextW()) {
             marks.tried[L].set(*w);
