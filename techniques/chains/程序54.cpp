@@ -35,7 +35,7 @@ struct Search {
         const std::string chain = grouped::startPair(v, s, p, x);
         node3Mark.clear();
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(p.a0), node3Mark, [&](const Cell& c) { return c.has(x) && c.b[7] == 0; },
+            t, chains::peersHolding(t, p.a0, x), node3Mark, [&](const Cell& c) { return c.has(x) && c.b[7] == 0; },
             [&](Cell& n3) {
                 node3 = &n3;
                 n3.c6 = digitText(x);
@@ -115,7 +115,7 @@ struct Search {
         };
         // In reach: the cells that see the lead, or those of the group's line.
         if (groupKind == 0)
-            wing::eachUnmarkedIn(t, chains::peerRecords(lead.a0), node6Mark, fits, onNode6);
+            wing::eachUnmarkedIn(t, chains::bivaluePeersHolding(t, lead.a0, y), node6Mark, fits, onNode6);
         else
             wing::eachUnmarkedIn(t, chains::unitRecords(groupKind, lead.unit(groupKind)), node6Mark, fits, onNode6);
     }
@@ -123,7 +123,7 @@ struct Search {
     void fromNode6(Cell& n6, int z, const std::string& chain) {
         node7Mark.clear();
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(n6.a0), node7Mark,
+            t, chains::bivaluePeersHolding(t, n6.a0, z), node7Mark,
             [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !markedB(c, 2, 7); },
             [&](Cell& n7) {
                 const int w = wing::otherDigit(n7, z);
@@ -138,7 +138,7 @@ struct Search {
     void fromNode7(Cell& n7, int w, const std::string& chain) {
         node8Mark.clear();
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(n7.a0), node8Mark, [&](const Cell& c) { return c.has(w) && !markedB(c, 2, 7); },
+            t, chains::peersHolding(t, n7.a0, w), node8Mark, [&](const Cell& c) { return c.has(w) && !markedB(c, 2, 7); },
             [&](Cell& n8) {
                 n8.c6 = digitText(w);
                 fromNode8(n8, n7, w, chain + idText(n8.a0));

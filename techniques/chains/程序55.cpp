@@ -71,7 +71,7 @@ struct Search {
         if (group)
             wing::eachUnmarkedIn(t, chains::unitRecords(1, lead.c1), node4Mark, fits, onNode4);
         else
-            wing::eachUnmarkedIn(t, chains::peerRecords(lead.a0), node4Mark, fits, onNode4);
+            wing::eachUnmarkedIn(t, chains::peersHolding(t, lead.a0, y), node4Mark, fits, onNode4);
     }
 
     void fromNode4(const Cell& lead3, Cell& n4, int y, const std::string& chain) {

@@ -27,7 +27,7 @@ struct Search {
         v.setStart(start, x);
         wing::clearMark(t, 6);
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(start.a0), wing::markB(6), [&](const Cell& c) { return c.b[0] == 7 && c.has(y) && !c.b[7]; },
+            t, chains::bivaluePeersHolding(t, start.a0, y), wing::markB(6), [&](const Cell& c) { return c.b[0] == 7 && c.has(y) && !c.b[7]; },
             [&](Cell& n2) {
                 const int z = wing::otherDigit(n2, y);
                 n2.c6 = digitText(y) + digitText(z);
@@ -39,7 +39,7 @@ struct Search {
     void fromNode2(Cell& n2, int z, const std::string& chain) {
         wing::clearMark(t, 5);
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(n2.a0), wing::markB(5),
+            t, chains::bivaluePeersHolding(t, n2.a0, z), wing::markB(5),
             [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !markedB(c, 6, 7); },
             [&](Cell& n3) {
                 const int w = wing::otherDigit(n3, z);
@@ -52,7 +52,7 @@ struct Search {
     void fromNode3(Cell& n3, int w, const std::string& chain) {
         wing::clearMark(t, 4);
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(n3.a0), wing::markB(4), [&](const Cell& c) { return c.has(w) && !markedB(c, 5, 7); },
+            t, chains::peersHolding(t, n3.a0, w), wing::markB(4), [&](const Cell& c) { return c.has(w) && !markedB(c, 5, 7); },
             [&](Cell& n4) {
                 n4.c6 = digitText(w);
                 fromNode4(n3, n4, w, chain + idText(n4.a0));
@@ -96,7 +96,7 @@ struct Search {
     void fromNode6(Cell& n6, int vd, const std::string& chain) {
         for (Cell& c : t.rec) c.g[1] = 0;
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(n6.a0), wing::markG(1),
+            t, chains::bivaluePeersHolding(t, n6.a0, vd), wing::markG(1),
             [&](const Cell& c) { return c.b[0] == 7 && c.has(vd) && !markedB(c, 2, 7); },
             [&](Cell& n7) {
                 const int u = wing::otherDigit(n7, vd);
@@ -111,7 +111,7 @@ struct Search {
     void fromNode7(Cell& n7, int u, const std::string& chain) {
         for (Cell& c : t.rec) c.g[2] = 0;
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(n7.a0), wing::markG(2),
+            t, chains::bivaluePeersHolding(t, n7.a0, u), wing::markG(2),
             [&](const Cell& c) { return c.b[0] == 7 && c.has(u) && !markedB(c, 2, 7) && !c.g[1]; },
             [&](Cell& n8) {
                 const int tail = wing::otherDigit(n8, u);

@@ -30,7 +30,7 @@ struct Search {
         const std::string chain = grouped::startPair(v, s, p, x);
         node3Mark.clear();
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(p.a0), node3Mark, [&](const Cell& c) { return c.b[0] == 7 && c.has(x) && !c.b[7]; },
+            t, chains::bivaluePeersHolding(t, p.a0, x), node3Mark, [&](const Cell& c) { return c.b[0] == 7 && c.has(x) && !c.b[7]; },
             [&](Cell& n3) {
                 const int y = wing::otherDigit(n3, x);
                 n3.c6 = digitText(x) + digitText(y);
@@ -42,7 +42,7 @@ struct Search {
     void fromNode3(Cell& n3, int y, const std::string& chain) {
         node4Mark.clear();
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(n3.a0), node4Mark, [&](const Cell& c) { return c.has(y) && !markedB(c, 6, 7); },
+            t, chains::peersHolding(t, n3.a0, y), node4Mark, [&](const Cell& c) { return c.has(y) && !markedB(c, 6, 7); },
             [&](Cell& n4) {
                 n4.c6 = digitText(y);
                 fromNode4(n3, n4, y, chain + idText(n4.a0));
@@ -81,7 +81,7 @@ struct Search {
     void fromNode5(Cell& n5, int y, const std::string& chain) {
         node6Mark.clear();
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(n5.a0), node6Mark, [&](const Cell& c) { return c.has(y) && !markedB(c, 4, 7); },
+            t, chains::peersHolding(t, n5.a0, y), node6Mark, [&](const Cell& c) { return c.has(y) && !markedB(c, 4, 7); },
             [&](Cell& n6) {
                 n6.c6 = digitText(y);
                 const std::string chain6 = chain + idText(n6.a0);
