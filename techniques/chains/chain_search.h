@@ -24,6 +24,22 @@ inline void clearLabels(CellTable& t) {
 }
 inline std::string digits(int x) { return std::string(1, static_cast<char>('0' + x)); }
 inline std::string digits(int x, int y) { return digits(x) + digits(y); }
+// A label of one or two digits, written in place.
+inline void setLabel(std::string& label, int x) { label.assign(1, static_cast<char>('0' + x)); }
+inline void setLabel(std::string& label, int x, int y) {
+    const char text[2] = {static_cast<char>('0' + x), static_cast<char>('0' + y)};
+    label.assign(text, 2);
+}
+// Appends the two-character id of a cell (11..99) to a chain string; setIds makes the
+// chain string the ids given.
+inline void appendId(std::string& chain, int id) {
+    const char text[2] = {static_cast<char>('0' + id / 10), static_cast<char>('0' + id % 10)};
+    chain.append(text, 2);
+}
+inline void setIds(std::string& chain, std::initializer_list<int> ids) {
+    chain.clear();
+    for (int id : ids) appendId(chain, id);
+}
 
 // The candidate of a bivalue cell other than d.
 inline int otherDigit(const Cell& c, int d) {
@@ -89,7 +105,7 @@ bool eachOrientation(ChainVars& v, TryMark& pairMark, int d, Cell& a, Cell& b, s
         v.setStart(*start, d);
         pairMark.set(*start);
         pairMark.set(*second);
-        chain = idText(start->a0) + idText(second->a0);
+        setIds(chain, {start->a0, second->a0});
         if (fn(*start, *second)) return true;
     }
     return false;
@@ -140,11 +156,11 @@ bool switchStep(CellTable& t, ChainVars& v, std::string& chain, Cell& E, int e, 
                                   [&](const Cell& c) { return &c != &E && c.has(x) && !excluded(c); });
             if (!p) continue;
             tries.set(*p);
-            p->c6 = digits(x);
-            E.c6 = digits(e, x);
+            setLabel(p->c6, x);
+            setLabel(E.c6, e, x);
             v.af[slot] = x;
             const size_t len = chain.size();
-            chain += idText(p->a0);
+            appendId(chain, p->a0);
             const bool stop = onPartner(*p, x);
             chain.resize(len);
             if (stop) return true;

@@ -49,9 +49,9 @@ public:
             positions_[k].set(*c);
             const int passed = otherDigit(*c, carry);
             v_.af[k - 1] = passed;
-            c->c6 = digits(carry, passed);
+            setLabel(c->c6, carry, passed);
             const size_t len = chain.size();
-            chain += idText(c->a0);
+            appendId(chain, c->a0);
             v_.beginEnd(*c, passed, chain);
             if (judgeEnd(t_, v_, kLoopCheck | kSameCheck | kCrossCheck)) return true;
             if (k < longest_ && k < 9) {  // positions end at 9

@@ -15,6 +15,9 @@ struct XYChain {
     CellTable& t;
     ChainVars& v;
     std::string chain;
+    // The tried marks of levels 2..9, each written through its try mark only.
+    TryMark levels[10] = {{t, B(6)}, {t, B(6)}, {t, kLevelMark[2]}, {t, kLevelMark[3]}, {t, kLevelMark[4]},
+                          {t, kLevelMark[5]}, {t, kLevelMark[6]}, {t, kLevelMark[7]}, {t, kLevelMark[8]}, {t, kLevelMark[9]}};
 
     bool barred(const Cell& c, int level) const {
         if (c.b[7]) return true;
@@ -23,21 +26,21 @@ struct XYChain {
         return false;
     }
 
-    // Level L from the cell of level L-1; true = single-candidate stop.
+    // Level L from the cell of level L-1 (a bivalue peer of it); true = single-candidate stop.
     bool level(int L, const Cell& prev) {
         const int d = v.af[L];
-        while (Cell* c = t.first([&](const Cell& x) {
+        while (Cell* c = firstOf(t, bivaluePeersHolding(t, prev.a0, d), [&](const Cell& x) {
                    return x.has(d) && x.b[0] == 7 && !barred(x, L) && sees(x, prev);
                })) {
-            kLevelMark[L].of(*c) = 1;
+            levels[L].set(*c);
             const size_t len = chain.size();
-            chain += idText(c->a0);
+            appendId(chain, c->a0);
             const int end = otherDigit(*c, d);
             v.af[L + 1] = end;
             v.beginEnd(*c, end, chain);
             if (judgeEnd(t, v, kLoopCheck | kSameCheck)) return true;
             if (L < 9) {
-                clearMark(t, kLevelMark[L + 1]);
+                levels[L + 1].clear();
                 if (level(L + 1, *c)) return true;
             }
             chain.resize(len);
@@ -68,7 +71,7 @@ void 程序32(RunContext& ctx) {
             v.setStart(start, first);
             v.af[2] = second;
             search.chain = idText(start.a0);
-            clearMark(t, B(6));
+            search.levels[2].clear();
             if (search.level(2, start)) return;
         }
     }

@@ -18,7 +18,7 @@ struct XChain {
         while (Cell* w = firstOf(t, peersHolding(t, end.a0, d), [&](const Cell& c) { return c.has(d) && !xChainBarred(c, L); })) {
             marks.tried[L].set(*w);
             const size_t len = chain.size();
-            chain += idText(w->a0);
+            appendId(chain, w->a0);
             const UnitCounts counts(t, *w, d);
             TryMark& tries = marks.partner[L];
             for (int kind : kLinkKinds) {
@@ -29,7 +29,7 @@ struct XChain {
                 if (!p) continue;
                 tries.set(*p);
                 const size_t withW = chain.size();
-                chain += idText(p->a0);
+                appendId(chain, p->a0);
                 v.beginEnd(*p, d, chain);
                 if (judgeEnd(t, v, kLoopCheck | kSameCheck)) return true;
                 if (L < 4) {

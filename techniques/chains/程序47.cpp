@@ -44,8 +44,8 @@ struct WWingChain {
         wMark.clear();
         while (Cell* w = firstOf(t, peersHolding(t, h.a0, y), [&](const Cell& c) { return c.has(y) && !c.b[7] && !c.b[6]; })) {
             wMark.set(*w);
-            w->c6 = digits(y);
-            chain = idText(h.a0) + idText(w->a0);
+            setLabel(w->c6, y);
+            setIds(chain, {h.a0, w->a0});
             const UnitCounts counts(t, *w, y);
             for (int kind : kLinkKinds) {
                 xMark.clear();
@@ -55,13 +55,13 @@ struct WWingChain {
                 });
                 if (!x) continue;
                 xMark.set(*x);
-                x->c6 = digits(y);
-                w->c6 = digits(y, y);
-                chain = idText(h.a0) + idText(w->a0) + idText(x->a0);
+                setLabel(x->c6, y);
+                setLabel(w->c6, y, y);
+                setIds(chain, {h.a0, w->a0, x->a0});
                 v.beginEnd(*x, y, chain);
                 if (judgeEnd(t, v, kAllSteps)) return true;
                 if (level(0, *x, y)) return true;
-                chain = idText(h.a0) + idText(w->a0);
+                setIds(chain, {h.a0, w->a0});
             }
         }
         return false;
@@ -88,7 +88,7 @@ void 程序47(RunContext& ctx) {
         const int p = otherDigit(h, 0);
         const int q = otherDigit(h, p);
         search.headMark.set(h);
-        h.c6 = digits(q, p);
+        setLabel(h.c6, q, p);
         for (auto [start, exit] : {std::pair{q, p}, std::pair{p, q}}) {
             v.setStart(h, start);
             v.af[2] = exit;

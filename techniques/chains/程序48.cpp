@@ -44,12 +44,12 @@ struct SplitWing {
             const int d2 = otherDigit(*b, d1);
             v.af[2] = d2;
             bMark.set(*b);
-            b->c6 = digits(d1, d2);
+            setLabel(b->c6, d1, d2);
             const std::string upToB = chain.substr(0, 4) + idText(b->a0);
             wMark.clear();
             while (Cell* w = firstOf(t, peersHolding(t, b->a0, d2), [&](const Cell& c) { return c.has(d2) && !excludedW(c); })) {
                 wMark.set(*w);
-                w->c6 = digits(d2);
+                setLabel(w->c6, d2);
                 const UnitCounts counts(t, *w, d2);
                 for (int kind : kLinkKinds) {
                     sMark.clear();
@@ -58,8 +58,10 @@ struct SplitWing {
                                           [&](const Cell& c) { return c.has(d2) && !excludedW(c); });
                     if (!s) continue;
                     sMark.set(*s);
-                    s->c6 = digits(d2);
-                    chain = upToB + idText(w->a0) + idText(s->a0);
+                    setLabel(s->c6, d2);
+                    chain = upToB;
+                    appendId(chain, w->a0);
+                    appendId(chain, s->a0);
                     if (judge(*s, d2)) return true;
                     if (fromS(*s, d2)) return true;
                 }

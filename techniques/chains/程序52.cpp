@@ -25,11 +25,11 @@ void 程序52(RunContext& ctx) {
                                           [&](const Cell& c) { return c.has(d2) && !c.b[7]; });
                 if (!third) continue;
                 thirdMark.set(*third);
-                third->c6 = digits(d2);
-                second.c6 = digits(d1, d2);
+                setLabel(third->c6, d2);
+                setLabel(second.c6, d1, d2);
                 v.af[2] = d2;
                 const size_t len = search.chain.size();
-                search.chain += idText(third->a0);
+                appendId(search.chain, third->a0);
                 search.clearPosition(4);
                 if (search.tail(4, *third, d2)) return true;
                 search.chain.resize(len);

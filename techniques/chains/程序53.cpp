@@ -40,7 +40,7 @@ struct LocalWing {
         while (Cell* x1 = firstOf(t, peersHolding(t, second.a0, d1),
                                        [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; })) {
             x1Mark.set(*x1);
-            x1->c6 = digits(d1);
+            setLabel(x1->c6, d1);
             const UnitCounts counts(t, *x1, d1);
             for (int kind : kLinkKinds) {
                 y1Mark.clear();
@@ -49,8 +49,10 @@ struct LocalWing {
                                        [&](const Cell& c) { return c.has(d1) && !c.b[7] && !c.b[6]; });
                 if (!y1) continue;
                 y1Mark.set(*y1);
-                y1->c6 = digits(d1);
-                chain = pair + idText(x1->a0) + idText(y1->a0);
+                setLabel(y1->c6, d1);
+                chain = pair;
+                appendId(chain, x1->a0);
+                appendId(chain, y1->a0);
                 if (fromY1(*y1, d1)) return true;
             }
         }

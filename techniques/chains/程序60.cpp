@@ -24,9 +24,9 @@ struct XYXChain {
         sixMark.clear();
         while (Cell* six = firstOf(t, peersHolding(t, end.a0, carry), [&](const Cell& c) { return c.has(carry) && !barred(c); })) {
             sixMark.set(*six);
-            six->c6 = digits(carry);
+            setLabel(six->c6, carry);
             const size_t len = chain.size();
-            chain += idText(six->a0);
+            appendId(chain, six->a0);
             for (int kind : kLinkKinds) {
                 if (chains::placesIn(t, kind, six->unit(kind), carry) != 2) continue;
                 sevenMark.clear();
@@ -34,9 +34,9 @@ struct XYXChain {
                                           [&](const Cell& c) { return c.has(carry) && !barred(c); });
                 if (!seven) continue;
                 sevenMark.set(*seven);
-                seven->c6 = digits(carry);
+                setLabel(seven->c6, carry);
                 const size_t with6 = chain.size();
-                chain += idText(seven->a0);
+                appendId(chain, seven->a0);
                 v.beginEnd(*seven, carry, chain);
                 if (judgeEnd(t, v, kSameCheck | kCrossCheck)) return true;
                 chain.resize(with6);
@@ -50,10 +50,10 @@ struct XYXChain {
         if (four.b[0] == 7) {
             const int carry = otherDigit(four, d2);
             v.af[3] = carry;
-            four.c6 = digits(d2, carry);
+            setLabel(four.c6, d2, carry);
             if (finish(four, carry)) return true;
         }
-        four.c6 = digits(d2);
+        setLabel(four.c6, d2);
         for (int kind : kLinkKinds) {
             fiveMark.clear();
             if (chains::placesIn(t, kind, four.unit(kind), d2) != 2) continue;
@@ -61,9 +61,9 @@ struct XYXChain {
                                      [&](const Cell& c) { return c.has(d2) && !c.b[7] && !c.b[6] && !c.b[5]; });
             if (!five) continue;
             fiveMark.set(*five);
-            five->c6 = digits(d2);
+            setLabel(five->c6, d2);
             const size_t len = chain.size();
-            chain += idText(five->a0);
+            appendId(chain, five->a0);
             if (finish(*five, d2)) return true;
             chain.resize(len);
         }
@@ -72,31 +72,31 @@ struct XYXChain {
 
     bool orientation(Cell& start, Cell& second, int d1) {
         pairMark.set(start);
-        start.c6 = digits(d1);
+        setLabel(start.c6, d1);
         if (second.b[0] != 7) return false;
         const int d2 = otherDigit(second, d1);
         v.af[2] = d2;
         pairMark.set(second);
-        second.c6 = digits(d1, d2);
+        setLabel(second.c6, d1, d2);
         const UnitCounts counts(t, second, d2);
-        chain = idText(start.a0) + idText(second.a0);
+        setIds(chain, {start.a0, second.a0});
         for (int kind : kLinkKinds) {
             threeMark.clear();
             if (counts[kind] != 2) continue;
             Cell* three = firstInUnit(t, kind, second.unit(kind), [&](const Cell& c) { return c.has(d2) && !c.b[7]; });
             if (!three) continue;
             threeMark.set(*three);
-            three->c6 = digits(d2);
+            setLabel(three->c6, d2);
             chain.resize(4);
-            chain += idText(three->a0);
+            appendId(chain, three->a0);
             fourMark.clear();
             while (Cell* four = firstOf(t, peersHolding(t, three->a0, d2), [&](const Cell& c) {
                        return c.has(d2) && !c.b[7] && !c.b[6] && !c.b[5];
                    })) {
                 fourMark.set(*four);
-                four->c6 = digits(d2);
+                setLabel(four->c6, d2);
                 chain.resize(6);
-                chain += idText(four->a0);
+                appendId(chain, four->a0);
                 if (fromCell4(*four, d2)) return true;
             }
         }

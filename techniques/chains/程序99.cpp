@@ -48,7 +48,7 @@ struct GroupedXChain {
         while (Cell* w = nextW()) {
             marks.tried[L].set(*w);
             const size_t len = chain.size();
-            chain += idText(w->a0);
+            appendId(chain, w->a0);
             const UnitCounts counts(t, *w, d);
             TryMark& tries = marks.partner[L];
             for (int kind : kLinkKinds) {
@@ -58,7 +58,7 @@ struct GroupedXChain {
                     Cell* p = firstInUnit(t, kind, w->unit(kind), free);
                     if (!p) continue;
                     tries.set(*p);
-                    chain += idText(p->a0);
+                    appendId(chain, p->a0);
                     judge(*p, p->a0, p->c1 == v.cv11 || p->c2 == v.cv12 || p->c3 == v.cv13);
                     next(L, ChainEnd{p, 0});
                 } else if (L <= 2 && kind != 1 && counts[kind] == 3) {
@@ -75,7 +75,8 @@ struct GroupedXChain {
                         continue;
                     tries.set(*f1);
                     tries.set(*f2);
-                    chain += idText(f1->a0) + idText(f2->a0);
+                    appendId(chain, f1->a0);
+                    appendId(chain, f2->a0);
                     for (int id : unitCells(kind, w->unit(kind)))
                         if (t.byId(id).has(d)) t.byId(id).c6 = digits(d);
                     if (single) judge(*single, f1->a0, false);
