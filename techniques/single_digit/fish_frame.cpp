@@ -110,10 +110,18 @@ private:
         return standardWindow_[d_][t_place_];
     }
 
+    // Clears the marks of levels 1..3: on every cell the first time, later on the cells
+    // the table shows marked (the sub-programs write no base marks).
     void clearBaseMarks() {
-        for (Cell& c : t_.rec) c.b[7] = c.b[6] = c.b[5] = 0;
+        if (!marksCleared_) {
+            for (Cell& c : t_.rec) c.b[7] = c.b[6] = c.b[5] = 0;
+            marksCleared_ = true;
+        }
         for (int k = 1; k <= 3; ++k) {
-            for (int j = 0; j < marks_[k].shownCount; ++j) baseMarks_[marks_[k].shown[j]] = 0;
+            for (int j = 0; j < marks_[k].shownCount; ++j) {
+                t_.rec[marks_[k].shown[j]].b[kFishMarkField[k]] = 0;
+                baseMarks_[marks_[k].shown[j]] = 0;
+            }
             marks_[k] = LevelMarks{2, 0, 0, false, false, 0, {}};
         }
     }
@@ -237,13 +245,16 @@ private:
     }
 
     // Counts the base cells on each cover line for the lines taken at levels 1..k; returns
-    // the number of cover lines holding some.
-    int sumCovers(int k) {
-        int seen1, seen2;
+    // the number of cover lines holding some (seen1 and seen2 as coverSets gives them).
+    int sumCovers(int k, int& seen1, int& seen2) {
         coverSets(k, seen1, seen2);
         lastCount_.levels = k;
         for (int j = 1; j <= k; ++j) lastCount_.covers[j] = marks_[j].covers;
         return bitCount(seen1);
+    }
+    int sumCovers(int k) {
+        int seen1, seen2;
+        return sumCovers(k, seen1, seen2);
     }
 
     // The cover records as the counts of this pass wrote them: b0 from the last count, the
@@ -302,10 +313,9 @@ private:
     }
 
     void countAndDispatch() {
-        const int occupied = sumCovers(levels_);
-        lastCount_.fullDigit = d_;
         int seen1, seen2;
-        coverSets(levels_, seen1, seen2);
+        const int occupied = sumCovers(levels_, seen1, seen2);
+        lastCount_.fullDigit = d_;
         const int cv4 = bitCount(seen2), cv5 = bitCount(seen1 & ~seen2), cv6 = occupied;
         if (!program_ || !dispatchFits(driver_, sub_, cv4, cv5, cv6)) return;
         // The tables as the sub-program finds them.
@@ -347,6 +357,7 @@ private:
     FishSubProgram program_ = nullptr;
     int cc1_ = 2, d_ = 1;
     int shownDigit_ = 0;  // the digit the cover records show this pass (0: none yet)
+    bool marksCleared_ = false;
     single_digit::DigitTotals coverTotals_{};  // of the cover lines as the pass starts (83, 84)
     // Per digit: the live base cells of each line (bit n: cover line n), and the lines in
     // the finned fish's own window and in the standard window of each place threshold.
