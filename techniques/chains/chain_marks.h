@@ -189,7 +189,11 @@ constexpr Mark B(int k) { return Mark{false, k}; }
 constexpr Mark G(int k) { return Mark{true, k}; }
 
 inline void clearMark(CellTable& t, Mark m) {
-    for (Cell& c : t.rec) m.of(c) = 0;
+    const int k = m.k;
+    if (m.g)
+        for (Cell& c : t.rec) c.g[k] = 0;
+    else
+        for (Cell& c : t.rec) c.b[k] = 0;
 }
 
 // A mark cleared at the top of every try of a loop. A try that ends before it writes

@@ -26,18 +26,19 @@ struct Group {
 };
 
 // Runs fn on every line group: the row pass, then the column pass, the table ordered by
-// the line; digits whose line total at the start of the pass says three places. Leaves
-// the table in cell order.
+// the line; digits whose line total at the start of the pass says three places. The
+// group's three cells carry b7, which fn does not write. Leaves the table in cell order.
 template <class Fn>
 void eachGroup(RunContext& ctx, Fn fn) {
     CellTable& t = ctx.表13;
+    chains::TryMark groupMark(t, chains::B(7));
     ctx.vc40 = 1;
     for (int kind : {2, 3}) {
         ctx.ty1 = unitTotals(t, kind);
         for (int line = 1; line <= 9; ++line)
             for (int x = 1; x <= 9; ++x) {
                 if (ctx.ty1[line - 1].a[x] != 6) continue;
-                wing::clearMark(t, 7);
+                groupMark.clear();
                 Cell* p[3];
                 int n = 0;
                 for (int id : unitCells(kind, line)) {
@@ -45,7 +46,7 @@ void eachGroup(RunContext& ctx, Fn fn) {
                     if (c.has(x) && n < 3) p[n++] = &c;
                 }
                 if (n < 3) continue;
-                for (Cell* c : p) c->b[7] = 1;
+                for (Cell* c : p) groupMark.set(*c);
                 Group g;
                 g.kind = kind;
                 g.cross = 5 - kind;

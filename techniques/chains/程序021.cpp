@@ -4,20 +4,22 @@
 
 #include "techniques/chains/grouped_line_group.h"
 
+// The marks b6 (B) and b5 (W) are each written through their try mark only.
 void 程序021(RunContext& ctx) {
     CellTable& t = ctx.表13;
+    chains::TryMark bMark(t, chains::B(6)), wMark(t, chains::B(5));
     linegroup::eachGroup(ctx, [&](const linegroup::Group& g) {
         const Cell& l = *g.l;
-        wing::clearMark(t, 6);
+        bMark.clear();
         wing::eachUnmarkedIn(
-            t, chains::peerRecords(l.a0), wing::markB(6),
+            t, chains::peerRecords(l.a0), bMark,
             [&](const Cell& c) { return c.b[0] == 7 && c.has(g.x) && c.b[7] == 0; },
             [&](Cell& b) {
                 const int y = wing::otherDigit(b, g.x);
                 const std::string withB = g.start + idText(b.a0);
-                wing::clearMark(t, 5);
+                wMark.clear();
                 wing::eachUnmarkedIn(
-                    t, chains::peerRecords(b.a0), wing::markB(5),
+                    t, chains::peerRecords(b.a0), wMark,
                     [&](const Cell& c) { return c.has(y) && c.b[7] == 0 && c.b[6] == 0; },
                     [&](Cell& w) {
                         const std::string chain = withB + idText(w.a0);
@@ -25,9 +27,8 @@ void 程序021(RunContext& ctx) {
                         for (int kind = 1; kind <= 3; ++kind) places[kind] = chains::placesIn(t, kind, w.unit(kind), y);
                         for (int kind : {3, 2, 1}) {
                             if (places[kind] != 2) continue;
-                            Cell* v = t.first([&](const Cell& c) {
-                                return &c != &w && c.unit(kind) == w.unit(kind) && c.has(y);
-                            });
+                            Cell* v = chains::firstOf(t, chains::unitRecords(kind, w.unit(kind)),
+                                                      [&](const Cell& c) { return &c != &w && c.has(y); });
                             if (!v || v->b[7] || v->b[6] || v->b[5]) continue;
                             if (v->c1 != g.box() || !v->empty() || !v->has(g.x)) continue;
                             linegroup::removeX(ctx, *v, g, chain);

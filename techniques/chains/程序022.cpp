@@ -6,27 +6,32 @@
 
 #include "techniques/chains/grouped_line_group.h"
 
+// Q, the H cells and the J cells lie in one line each, whose cells come in row order in
+// the table's line order too; the marks b6 (Q), b5 (H) and b4 (J) are each written
+// through their try mark only.
 void 程序022(RunContext& ctx) {
     CellTable& t = ctx.表13;
+    chains::TryMark qMark(t, chains::B(6)), hMark(t, chains::B(5)), jMark(t, chains::B(4));
     linegroup::eachGroup(ctx, [&](const linegroup::Group& g) {
         const int x = g.x;
         const Cell& l = *g.l;
-        wing::clearMark(t, 6);
-        wing::eachUnmarked(
-            t, wing::markB(6), [&](const Cell& c) { return c.has(x) && c.unit(g.cross) == l.unit(g.cross) && c.b[7] == 0; },
+        qMark.clear();
+        wing::eachUnmarkedIn(
+            t, chains::unitRecords(g.cross, l.unit(g.cross)), qMark, [&](const Cell& c) { return c.has(x) && c.b[7] == 0; },
             [&](Cell& q) {
                 std::string chain = g.start + idText(q.a0);
                 const int places = chains::placesIn(t, g.kind, q.unit(g.kind), x);
                 if (places != 3 && places != 4) return true;
-                wing::clearMark(t, 5);
+                hMark.clear();
                 std::vector<Cell*> h;
-                t.scan([&](Cell& c) {
-                    if (&c != &q && c.unit(g.kind) == q.unit(g.kind) && c.has(x)) {
-                        c.b[5] = 1;
+                for (unsigned char r : chains::unitRecords(g.kind, q.unit(g.kind))) {
+                    Cell& c = t.rec[r];
+                    if (&c != &q && c.has(x)) {
+                        hMark.set(c);
                         h.push_back(&c);
                         chain += idText(c.a0);
                     }
-                });
+                }
                 const int k = h[0]->c1;
                 if (h[1]->c1 != k || k == q.c1 || (places == 4 && h[2]->c1 != k)) return true;
 
@@ -44,16 +49,17 @@ void 程序022(RunContext& ctx) {
                 const int cstar = through->unit(g.cross);
                 if (chains::placesIn(t, g.cross, cstar, x) != 3) return true;
 
-                wing::clearMark(t, 4);
+                jMark.clear();
                 Cell* j[2] = {nullptr, nullptr};
                 int nj = 0;
-                t.scan([&](Cell& c) {
-                    if (nj < 2 && c.unit(g.cross) == cstar && c.has(x) && c.b[5] == 0) {
-                        c.b[4] = 1;
+                for (unsigned char r : chains::unitRecords(g.cross, cstar)) {
+                    Cell& c = t.rec[r];
+                    if (nj < 2 && c.has(x) && c.b[5] == 0) {
+                        jMark.set(c);
                         j[nj++] = &c;
                         chain += idText(c.a0);
                     }
-                });
+                }
                 if (nj < 2 || j[0]->c1 != k || j[1]->c1 != g.box()) return true;
 
                 bool removed = false;

@@ -38,9 +38,11 @@ bool tryB(CellTable& t, Cell& a, Cell& b, int x, int y) {
     for (const Case& k : kCases) {
         if (k.xInRow ? !(xRow && yCol) : !(yRow && xCol)) continue;
         const int cd = k.cDigit == 0 ? x : y, dd = k.cDigit == 0 ? y : x;
-        Cell* c = t.first([&](const Cell& q) { return q.unit(k.cLine) == b.unit(k.cLine) && q.has(cd) && q.b[6] == 0; });
+        Cell* c = chains::firstOf(t, chains::unitRecords(k.cLine, b.unit(k.cLine)),
+                                  [&](const Cell& q) { return q.has(cd) && q.b[6] == 0; });
         if (c) c->c6 = digits(cd);
-        Cell* d = t.first([&](const Cell& q) { return q.unit(k.dLine) == b.unit(k.dLine) && q.has(dd) && q.b[6] == 0; });
+        Cell* d = chains::firstOf(t, chains::unitRecords(k.dLine, b.unit(k.dLine)),
+                                  [&](const Cell& q) { return q.has(dd) && q.b[6] == 0; });
         if (d) d->c6 = digits(dd);
         // C in B's row must share A's column; C in B's column must share A's row.
         if (!c || !d || c->unit(k.dLine) != a.unit(k.dLine)) continue;
