@@ -11,10 +11,11 @@ void 程序020(RunContext& ctx) {
         if (l.b[0] != 7) return;
         const int y = wing::otherDigit(l, g.x);
         if (chains::placesIn(t, 1, l.c1, y) != 2 || chains::placesIn(t, g.cross, l.unit(g.cross), y) != 2) return;
-        Cell* m = t.first([&](const Cell& c) { return &c != &l && c.unit(g.cross) == l.unit(g.cross) && c.has(y); });
+        Cell* m = chains::firstOf(t, chains::unitRecords(g.cross, l.unit(g.cross)),
+                                  [&](const Cell& c) { return &c != &l && c.has(y); });
         if (!m) return;
-        Cell* n = t.first([&](const Cell& c) {
-            return c.b[0] == 7 && c.has(y) && c.unit(g.kind) == m->unit(g.kind) && c.c1 != l.c1 && c.c1 != g.box();
+        Cell* n = chains::firstOf(t, chains::unitRecords(g.kind, m->unit(g.kind)), [&](const Cell& c) {
+            return c.b[0] == 7 && c.has(y) && c.c1 != l.c1 && c.c1 != g.box();
         });
         if (!n || wing::otherDigit(*n, y) != g.x) return;
         const std::string chain = g.start + wing::ids({m, n});

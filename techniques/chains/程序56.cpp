@@ -10,9 +10,18 @@ namespace {
 using grouped::digitText;
 using grouped::markedB;
 
+// The node marks b6..b2, g1 and g2 of one run; each is written through its try mark only.
+struct NodeMarks {
+    explicit NodeMarks(CellTable& t)
+        : n2(t, chains::B(6)), n3(t, chains::B(5)), n4(t, chains::B(4)), n5(t, chains::B(3)), n6(t, chains::B(2)),
+          n7(t, chains::G(1)), n8(t, chains::G(2)) {}
+    chains::TryMark n2, n3, n4, n5, n6, n7, n8;
+};
+
 struct Search {
     CellTable& t;
     ChainVars& v;
+    NodeMarks& marks;
     Cell& start;
     int x = 0;
     bool stopped = false;
@@ -25,9 +34,9 @@ struct Search {
 
     void orientation(int y) {
         v.setStart(start, x);
-        wing::clearMark(t, 6);
+        marks.n2.clear();
         wing::eachUnmarkedIn(
-            t, chains::bivaluePeersHolding(t, start.a0, y), wing::markB(6), [&](const Cell& c) { return c.b[0] == 7 && c.has(y) && !c.b[7]; },
+            t, chains::bivaluePeersHolding(t, start.a0, y), marks.n2, [&](const Cell& c) { return c.b[0] == 7 && c.has(y) && !c.b[7]; },
             [&](Cell& n2) {
                 const int z = wing::otherDigit(n2, y);
                 n2.c6 = digitText(y) + digitText(z);
@@ -37,9 +46,9 @@ struct Search {
     }
 
     void fromNode2(Cell& n2, int z, const std::string& chain) {
-        wing::clearMark(t, 5);
+        marks.n3.clear();
         wing::eachUnmarkedIn(
-            t, chains::bivaluePeersHolding(t, n2.a0, z), wing::markB(5),
+            t, chains::bivaluePeersHolding(t, n2.a0, z), marks.n3,
             [&](const Cell& c) { return c.b[0] == 7 && c.has(z) && !markedB(c, 6, 7); },
             [&](Cell& n3) {
                 const int w = wing::otherDigit(n3, z);
@@ -50,9 +59,9 @@ struct Search {
     }
 
     void fromNode3(Cell& n3, int w, const std::string& chain) {
-        wing::clearMark(t, 4);
+        marks.n4.clear();
         wing::eachUnmarkedIn(
-            t, chains::peersHolding(t, n3.a0, w), wing::markB(4), [&](const Cell& c) { return c.has(w) && !markedB(c, 5, 7); },
+            t, chains::peersHolding(t, n3.a0, w), marks.n4, [&](const Cell& c) { return c.has(w) && !markedB(c, 5, 7); },
             [&](Cell& n4) {
                 n4.c6 = digitText(w);
                 fromNode4(n3, n4, w, chain + idText(n4.a0));
@@ -61,15 +70,15 @@ struct Search {
     }
 
     void fromNode4(const Cell& n3, Cell& n4, int w, const std::string& chain) {
-        wing::clearMark(t, 3);
+        marks.n5.clear();
         if (n3.c1 != n4.c1) return;
         auto [n5, companion] = grouped::cornerLink(t, n4, 3, w, [](const Cell& c) { return markedB(c, 4, 7); });
         if (!n5) return;
-        n5->b[3] = 1;
+        marks.n5.set(*n5);
         n5->c6 = digitText(w);
         std::string chain5 = chain + idText(n5->a0);
         if (companion->has(w) && !companion->b[3] && !companion->b[4]) {
-            companion->b[3] = 1;
+            marks.n5.set(*companion);
             companion->c6 = digitText(w);
             chain5 += idText(companion->a0);
         }
@@ -81,10 +90,10 @@ struct Search {
         for (int vd = 1; vd <= 9; ++vd) {
             if (vd == w || !n5.has(vd)) continue;
             for (int kind = 1; kind <= 3; ++kind) {
-                wing::clearMark(t, 2);
+                marks.n6.clear();
                 Cell* n6 = grouped::pairLink(t, n5, kind, vd, excluded);
                 if (!n6) continue;
-                n6->b[2] = 1;
+                marks.n6.set(*n6);
                 n6->c6 = digitText(vd);
                 n5.c6 += digitText(vd);
                 fromNode6(*n6, vd, chain + idText(n6->a0));
@@ -94,9 +103,9 @@ struct Search {
     }
 
     void fromNode6(Cell& n6, int vd, const std::string& chain) {
-        for (Cell& c : t.rec) c.g[1] = 0;
+        marks.n7.clear();
         wing::eachUnmarkedIn(
-            t, chains::bivaluePeersHolding(t, n6.a0, vd), wing::markG(1),
+            t, chains::bivaluePeersHolding(t, n6.a0, vd), marks.n7,
             [&](const Cell& c) { return c.b[0] == 7 && c.has(vd) && !markedB(c, 2, 7); },
             [&](Cell& n7) {
                 const int u = wing::otherDigit(n7, vd);
@@ -109,9 +118,9 @@ struct Search {
     }
 
     void fromNode7(Cell& n7, int u, const std::string& chain) {
-        for (Cell& c : t.rec) c.g[2] = 0;
+        marks.n8.clear();
         wing::eachUnmarkedIn(
-            t, chains::bivaluePeersHolding(t, n7.a0, u), wing::markG(2),
+            t, chains::bivaluePeersHolding(t, n7.a0, u), marks.n8,
             [&](const Cell& c) { return c.b[0] == 7 && c.has(u) && !markedB(c, 2, 7) && !c.g[1]; },
             [&](Cell& n8) {
                 const int tail = wing::otherDigit(n8, u);
@@ -131,6 +140,7 @@ void 程序56(RunContext& ctx) {
     const chains::PlaceCountScope counted(t);
     makeCellExtract(ctx, 7);
     t.openAfresh();
+    NodeMarks marks(t);
     for (Cell& e : ctx.ty1) {
         e.b[7] = 1;
         t.openAfresh();
@@ -142,7 +152,7 @@ void 程序56(RunContext& ctx) {
         const int lo = wing::lowerDigit(e), hi = wing::higherDigit(e);
         start.b[7] = 1;
         start.c6 = digitText(hi) + digitText(lo);
-        Search s{t, v, start, hi};
+        Search s{t, v, marks, start, hi};
         s.orientation(lo);
         if (!s.stopped) {
             s.x = lo;
