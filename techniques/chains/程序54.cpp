@@ -210,8 +210,12 @@ void 程序54(RunContext& ctx) {
     v.beginRun(54, "1-11-22-1", "打包分组(余1)", "英文名：D Nice  ", 0, 0, 0, 0);
     const ChainMarkScope chainMarks(v);
     const chains::PlaceCountScope counted(t);
+    // One search for the run, so that its node marks are cleared on the cells they set.
+    Search s{t, v};
     const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
-        Search s{t, v, x};
+        s.x = x;
+        s.start = s.partner = s.node3 = nullptr;
+        s.stopped = false;
         s.orientation(a, b);
         if (!s.stopped) s.orientation(b, a);
         return s.stopped;

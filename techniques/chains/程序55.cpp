@@ -170,9 +170,13 @@ void 程序55(RunContext& ctx) {
     v.beginRun(55, "11-11", "打包分组(全删)", "Grouped Nice Loop/AIC  2 ", 0, 0, 0, 0);
     const ChainMarkScope chainMarks(v);
     const chains::PlaceCountScope counted(t);
+    // One search for the run, so that its node marks are cleared on the cells they set.
+    Search s{t, v};
     const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
         grouped::clearLabels(t);
-        Search s{t, v, x};
+        s.x = x;
+        s.start = s.partner = nullptr;
+        s.stopped = false;
         s.orientation(a, b);
         if (!s.stopped) s.orientation(b, a);
         return s.stopped;

@@ -106,8 +106,12 @@ void 程序57(RunContext& ctx) {
     v.beginRun(57, "1-2-1-1", "打包分组(双强)", "Grouped Nice Loop/AIC 4", 0, 0, 0, 0);
     const ChainMarkScope chainMarks(v);
     const chains::PlaceCountScope counted(t);
+    // One search for the run, so that its node marks are cleared on the cells they set.
+    Search s{t, v};
     const bool stopped = grouped::eachLinePairStart(ctx, [&](int x, Cell& a, Cell& b) {
-        Search s{t, v, x};
+        s.x = x;
+        s.partner = nullptr;
+        s.stopped = false;
         s.orientation(a, b);
         if (!s.stopped) s.orientation(b, a);
         return s.stopped;
