@@ -1,5 +1,8 @@
 #include "core/engine.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "core/placement.h"
 
 namespace {
@@ -82,10 +85,15 @@ bool successTest(const CellTable& table) {
 
 void setProtocolGuard(GuardReport report) { guard() = std::move(report); }
 
+// a0, c0, c1, c2, c3 lie together at the head of a record and of a snapshot cell.
+static_assert(offsetof(Cell, c3) == 4 * sizeof(int) && offsetof(ProtocolSnapshot::Fixed, c3) == 4 * sizeof(int));
+constexpr size_t kHeadBytes = 5 * sizeof(int);
+
 ProtocolSnapshot::ProtocolSnapshot(const CellTable& table) {
     for (int k = 0; k < 81; ++k) {
         const Cell& c = table.rec[k];
-        cells[k] = Fixed{c.a0, c.c0, c.c1, c.c2, c.c3, c.a};
+        std::memcpy(&cells[k].a0, &c.a0, kHeadBytes);
+        cells[k].a = c.a;
     }
 }
 
@@ -97,12 +105,14 @@ std::vector<std::string> protocolViolations(const ProtocolSnapshot& before, cons
     for (int k = 0; k < 81; ++k) {
         const ProtocolSnapshot::Fixed& x = before.cells[k];
         const Cell& y = after.rec[k];
-        if (y.c0 != x.c0) say(y.a0, "changed c0");
-        if (y.a0 != x.a0 || y.c1 != x.c1 || y.c2 != x.c2 || y.c3 != x.c3) say(y.a0, "changed coordinates");
+        if (std::memcmp(&y.a0, &x.a0, kHeadBytes) != 0) {
+            if (y.c0 != x.c0) say(y.a0, "changed c0");
+            if (y.a0 != x.a0 || y.c1 != x.c1 || y.c2 != x.c2 || y.c3 != x.c3) say(y.a0, "changed coordinates");
+        }
         if (y.ap0 != 0) say(y.a0, "left ap0");
         int flags = 0, gone = 0, restored = 0;  // bit d: digit d removed, restored by the run
         for (int d = 1; d <= 9; ++d) flags += y.a[d];
-        if (y.a != x.a)
+        if (std::memcmp(y.a.data(), x.a.data(), sizeof y.a) != 0)
             for (int d = 1; d <= 9; ++d) {
                 gone |= (x.a[d] == 0 && y.a[d] == 1) << d;
                 restored |= (x.a[d] == 1 && y.a[d] == 0) << d;

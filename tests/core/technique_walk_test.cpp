@@ -194,6 +194,8 @@ void restoresFlag(RunContext& c) {
     --x.b[0];
 }
 void leavesStamp(RunContext& c) { c.表13.byId(13).ap0 = 1; }
+void movesCell(RunContext& c) { c.表13.byId(17).c3 = 5; }
+void miscountsFlags(RunContext& c) { ++c.表13.byId(18).b[0]; }
 void leavesFilter(RunContext& c) { c.表13.setFilter([](const Cell&) { return true; }); }
 void silentRemoval(RunContext& c) { eliminate(c.表13.byId(14), 2); }
 void recordsUnremoved(RunContext& c) {
@@ -232,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, Guard,
                          ::testing::Values(GuardCase{"value", setsValue, "changed c0"},
                                            GuardCase{"flag", restoresFlag, "restored candidate 4"},
                                            GuardCase{"stamp", leavesStamp, "left ap0"},
+                                           GuardCase{"coordinates", movesCell, "changed coordinates"},
+                                           GuardCase{"count", miscountsFlags, "b0 does not count the flags"},
                                            GuardCase{"filter", leavesFilter, "left a filter"},
                                            GuardCase{"silent", silentRemoval, "without recording"},
                                            GuardCase{"unremoved", recordsUnremoved, "did not remove"},
