@@ -26,6 +26,11 @@ void 程序14(RunContext& ctx) {
         for (Cell& c : t.rec) c.b[7] = 0;
         places.clear();
         const UnitFlagTotals totals = unitFlagTotals(t, kind);  // stale for the rest of the kind
+        // The cells of a unit in controlling order: the order and the filter stay as they are
+        // for the whole kind, so each unit is put in order once, when first needed.
+        std::array<std::array<Cell*, 9>, 9> unitOrder;
+        std::array<int, 9> unitCount;
+        unitCount.fill(-1);
         for (int size = 2; size <= 3; ++size)
             for (int u = 1; u <= 9; ++u)
                 for (int d = 1; d <= 9; ++d) {
@@ -33,8 +38,9 @@ void 程序14(RunContext& ctx) {
                     for (Cell* c : places) c->b[7] = 0;
                     places.clear();
                     std::string placeList;
-                    std::array<Cell*, 9> cells;
-                    const int count = t.unitInOrder(kind, u, cells);
+                    if (unitCount[u - 1] < 0) unitCount[u - 1] = t.unitInOrder(kind, u, unitOrder[u - 1]);
+                    const std::array<Cell*, 9>& cells = unitOrder[u - 1];
+                    const int count = unitCount[u - 1];
                     for (int k = 0; k < count && static_cast<int>(places.size()) < size; ++k) {
                         Cell* c = cells[k];
                         if (c->a[d] != 0) continue;
