@@ -53,9 +53,10 @@ struct Cell {
     // Every field equal.
     bool operator==(const Cell& o) const;
 
-    // Calls fn(x.text, y.text) on every pair of text fields of two records.
+    // Calls fn(x.text, y.text) on the pairs of text fields of two records, in field order,
+    // until one call returns false; returns whether every call returned true.
     template <class X, class Y, class Fn>
-    static void eachTextPair(X& x, Y& y, Fn&& fn);
+    static bool eachTextPair(X& x, Y& y, Fn&& fn);
 };
 
 // The numeric fields lie together from a0 to cu, so equality compares them in one block;
@@ -66,22 +67,24 @@ static_assert(kCellNumericBytes == 133 * sizeof(int) && offsetof(Cell, c5) - kCe
               sizeof(Cell) == offsetof(Cell, c5) + 58 * sizeof(std::string));
 
 template <class X, class Y, class Fn>
-void Cell::eachTextPair(X& x, Y& y, Fn&& fn) {
-    fn(x.c5, y.c5);
-    fn(x.c6, y.c6);
-    fn(x.c7, y.c7);
-    fn(x.c8, y.c8);
-    for (size_t n = 0; n < x.d.size(); ++n) fn(x.d[n], y.d[n]);
-    for (size_t n = 0; n < x.e.size(); ++n) fn(x.e[n], y.e[n]);
-    for (size_t n = 0; n < x.f.size(); ++n) fn(x.f[n], y.f[n]);
-    for (size_t n = 0; n < x.i.size(); ++n) fn(x.i[n], y.i[n]);
-    fn(x.强弱模式, y.强弱模式);
+bool Cell::eachTextPair(X& x, Y& y, Fn&& fn) {
+    if (!fn(x.c5, y.c5) || !fn(x.c6, y.c6) || !fn(x.c7, y.c7) || !fn(x.c8, y.c8)) return false;
+    for (size_t n = 0; n < x.d.size(); ++n)
+        if (!fn(x.d[n], y.d[n])) return false;
+    for (size_t n = 0; n < x.e.size(); ++n)
+        if (!fn(x.e[n], y.e[n])) return false;
+    for (size_t n = 0; n < x.f.size(); ++n)
+        if (!fn(x.f[n], y.f[n])) return false;
+    for (size_t n = 0; n < x.i.size(); ++n)
+        if (!fn(x.i[n], y.i[n])) return false;
+    return fn(x.强弱模式, y.强弱模式);
 }
 
 inline Cell::Cell(const Cell& o) {
     std::memcpy(static_cast<void*>(this), &o, kCellNumericBytes);
     eachTextPair(*this, o, [](std::string& to, const std::string& from) {
         if (!from.empty()) to = from;
+        return true;
     });
 }
 
@@ -90,21 +93,17 @@ inline Cell& Cell::operator=(const Cell& o) {
     std::memcpy(static_cast<void*>(this), &o, kCellNumericBytes);
     eachTextPair(*this, o, [](std::string& to, const std::string& from) {
         if (!to.empty() || !from.empty()) to = from;
+        return true;
     });
     return *this;
 }
 
 inline bool Cell::operator==(const Cell& o) const {
     if (std::memcmp(this, &o, kCellNumericBytes) != 0) return false;
-    // Lengths first: texts of equal length are compared only when they hold something.
-    size_t lengths = 0;
-    eachTextPair(*this, o, [&](const std::string& x, const std::string& y) { lengths |= x.size() ^ y.size(); });
-    if (lengths) return false;
-    bool same = true;
-    eachTextPair(*this, o, [&](const std::string& x, const std::string& y) {
-        if (!x.empty() && std::memcmp(x.data(), y.data(), x.size()) != 0) same = false;
+    // Texts of equal length are compared only when they hold something.
+    return eachTextPair(*this, o, [](const std::string& x, const std::string& y) {
+        return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size()) == 0);
     });
-    return same;
 }
 
 // Values of the 81 cells by record index (row order, cell 11 first), 0 = empty.
