@@ -28,7 +28,10 @@ void takeSnapshot(DriverEnv& env, std::optional<int> displayKind) {
 void takeInMouseDigits(Board& b, CellTable& t) {
     for (Cell& c : t.rec) c.b[8] = 0;
     auto waiting = [](const Cell& c) { return c.c0 == 0 && c.b[8] == 0; };
-    for (Cell* c = t.first(waiting); c; c = t.first(waiting)) {
+    // A cell taken in stops waiting and the propagation fills no cell, so without a filter
+    // (which the propagation could change) the next waiting cell lies after this one.
+    auto following = [&](Cell* c) { return t.hasFilter() ? t.first(waiting) : t.next(c, waiting); };
+    for (Cell* c = t.first(waiting); c; c = following(c)) {
         c->b[8] = 1;
         const std::string caption = trimmed(b.caption(cellLabel(c->a0)));
         if (caption.size() != 1 || caption[0] < '1' || caption[0] > '9') continue;

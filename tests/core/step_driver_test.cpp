@@ -214,6 +214,15 @@ TEST_F(Driver, TakesInDigitsPlacedByMouse) {
     }
 }
 
+TEST_F(Driver, TakesInEveryDigitPlacedByMouseInOneClick) {
+    loadPuzzle(P1);
+    const std::string full = solutionOf(P1);
+    const std::vector<int> placed = {13, 55, 97};
+    for (int id : placed) board.setCaption(cellLabel(id), std::string(1, full[recordOf(id)]));
+    click();
+    for (int id : placed) EXPECT_EQ(engine.表13.byId(id).c0, full[recordOf(id)] - '0') << id;
+}
+
 // A naked single shows the digits around it: for each other digit the first holder in
 // its box, else its row, else its column, in the related-cell colour, the last given
 // among them in the digit boxes, and for a digit held nowhere near the candidates its
