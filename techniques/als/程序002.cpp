@@ -1,5 +1,7 @@
 // Relation-table builder: cache check, rebuild, and the per-unit construction.
 
+#include <cstring>
+
 #include "techniques/als/als_builder.h"
 
 namespace {
@@ -148,6 +150,15 @@ void 表11::index() {
             const auto& cells = unitRecords(kind, n);
             anchored_[kind][n] = 0;
             used_[kind][n] = 0;
+            // Slots no cell of the unit writes anything in read back blank: the slot bytes
+            // of every cell's digits and node types, or-ed eight at a time.
+            std::uint64_t written[4] = {};
+            for (int k : cells) {
+                std::uint64_t r[4] = {}, t[4] = {};
+                std::memcpy(r, rec[k].rel[kind].data(), kMaxRelationSlots + 1);
+                std::memcpy(t, rec[k].node[kind].data(), kMaxRelationSlots + 1);
+                for (int w = 0; w < 4; ++w) written[w] |= r[w] | t[w];
+            }
             bool anchoredRun = true, usedRun = true;
             for (int slot = 1; slot <= kMaxRelationSlots; ++slot) {
                 Relation& v = views_[kind][n][slot];
@@ -155,6 +166,10 @@ void 表11::index() {
                 v.kind = kind;
                 v.unit = n;
                 v.slot = slot;
+                if (((written[slot >> 3] >> (8 * (slot & 7))) & 0xff) == 0) {
+                    anchoredRun = usedRun = false;
+                    continue;
+                }
                 bool used = false;
                 for (int k : cells) {
                     const int dg = digit(k, kind, slot), ty = type(k, kind, slot);
