@@ -141,7 +141,8 @@ void LiveCandidates::refresh(const CellTable& table) {
 }
 
 void appendLabel(Cell& cell, int d) {
-    cell.c6.erase(std::remove(cell.c6.begin(), cell.c6.end(), ' '), cell.c6.end());
+    if (cell.c6.find(' ') != std::string::npos)
+        cell.c6.erase(std::remove(cell.c6.begin(), cell.c6.end(), ' '), cell.c6.end());
     cell.c6.push_back(static_cast<char>('0' + d));
 }
 

@@ -32,7 +32,7 @@ public:
                     chain_[0] = static_cast<uint8_t>(s);
                     chain_[1] = static_cast<uint8_t>(partner);
                     m_.clearLevelFlags(1);
-                    level(1, partner, d, 2);
+                    level(1, partner, d, 2, setOfChain(chain_.data(), 2));
                     m_.b7.clear();
                 }
         finish();
@@ -52,7 +52,7 @@ public:
             for (int pass = 0; pass < 2; ++pass) {
                 v_.setStart(start, pass == 0 ? low : high);
                 m_.clearLevelFlags(0);
-                level(0, s, pass == 0 ? high : low, 1);
+                level(0, s, pass == 0 ? high : low, 1, CellSet::of(s));
             }
         }
         finish();
@@ -66,8 +66,9 @@ private:
         ctx_.vc40 = v_.vc40;
     }
 
-    // Runs search level L from end cell `end` carrying `digit`; the chain is chain_[0..len).
-    void level(int L, int end, int digit, int len) {
+    // Runs search level L from end cell `end` carrying `digit`; the chain is chain_[0..len),
+    // its cells `onChain`.
+    void level(int L, int end, int digit, int len, const CellSet& onChain) {
         const unsigned kinds = cfg_.kinds[L];
         const CellSet& sees = peerSet(end);
         for (int kind = 1; kind <= 3; ++kind) {
@@ -88,7 +89,10 @@ private:
                 appendLabel(t_.rec[near], digit);
                 chain_[len] = static_cast<uint8_t>(near);
                 chain_[len + 1] = static_cast<uint8_t>(partner);
-                extended(L, partner, digit, len + 2);
+                CellSet longer = onChain;
+                longer.set(near);
+                longer.set(partner);
+                extended(L, partner, digit, len + 2, longer);
             }
         }
         if (kinds & kBivalue) {
@@ -101,43 +105,39 @@ private:
                 const int other = otherDigit(cell, digit);
                 cell.c6 = {static_cast<char>('0' + digit), static_cast<char>('0' + other)};
                 chain_[len] = static_cast<uint8_t>(q);
-                extended(L, q, other, len + 1);
+                extended(L, q, other, len + 1, onChain | CellSet::of(q));
             }
         }
         if (kinds & kSwitch) {
-            int field = 11;
-            for (;;) {
-                int partner = -1, to = 0;
-                for (field = links_.nextField(end, field); field; field = links_.nextField(end, field + 1)) {
-                    const int u = field / 10, d = field % 10;
-                    if (d == digit) continue;
-                    const LinkTable::Places& p = links_.of(end, u, d);
-                    for (int i = 0; i < p.n && partner < 0; ++i)
-                        if (!m_.b7.test(p.at[i])) partner = p.at[i];
-                    to = d;
-                    break;
-                }
+            // The end's link fields of the other digits, in field order (bit 9 * (u - 1) + d - 1).
+            const uint32_t sameDigit = digit >= 1 && digit <= 9 ? uint32_t{0x40201} << (digit - 1) : 0;
+            for (uint32_t fields = links_.fields[end] & ~sameDigit; fields; fields &= fields - 1) {
+                const int b = __builtin_ctz(fields);
+                const int u = b / 9 + 1, to = b % 9 + 1;
+                int partner = -1;
+                const LinkTable::Places& p = links_.of(end, u, to);
+                for (int i = 0; i < p.n && partner < 0; ++i)
+                    if (!m_.b7.test(p.at[i])) partner = p.at[i];
                 if (partner < 0) break;
-                ++field;
                 setLabel(t_.rec[partner], to);
                 appendLabel(t_.rec[end], to);
                 chain_[len] = static_cast<uint8_t>(partner);
-                extended(L, partner, to, len + 1);
+                extended(L, partner, to, len + 1, onChain | CellSet::of(partner));
             }
         }
     }
 
     // A new end at level L: hand it over, then enter the next level from it.
-    void extended(int L, int end, int digit, int len) {
-        if (L >= cfg_.firstJudged) handOver(end, digit, len);
+    void extended(int L, int end, int digit, int len, const CellSet& onChain) {
+        if (L >= cfg_.firstJudged) handOver(end, digit, len, onChain);
         if (L < cfg_.deepest) {
-            m_.b7 = setOfChain(chain_.data(), len);
+            m_.b7 = onChain;
             m_.clearLevelFlags(L + 1);
-            level(L + 1, end, digit, len);
+            level(L + 1, end, digit, len, onChain);
         }
     }
 
-    void handOver(int end, int digit, int len) {
+    void handOver(int end, int digit, int len, const CellSet& onChain) {
         const Cell& e = t_.rec[end];
         v_.vc01 = e.c1;
         v_.vc02 = e.c2;
@@ -149,7 +149,7 @@ private:
         const int start = recordOf(v_.cv04);
         if (digit == v_.startDigit()) {
             marks_.reached(chain_.data(), len);
-            if (!sameDigitCheckCanRemove(live_, start, end, digit, setOfChain(chain_.data(), len))) return;
+            if (!sameDigitCheckCanRemove(live_, start, end, digit, onChain)) return;
             writeChainString(v_.vc06, chain_.data(), len);
             程序02(t_, v_);
         } else if (v_.endSeesStart()) {
