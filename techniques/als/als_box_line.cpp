@@ -137,13 +137,13 @@ Cell* partnerOf(CellTable& t, const Cell& pivot, const CellSet& tried) {
                    [&](const Cell& x) { return !tried.test(x) && trivalue(x) && countOf(maskOf(x) & p) == 2; });
 }
 
-std::vector<int> targetLines(const Cell& pivot, const Cell* partner, int lineKind) {
+TargetLines targetLines(const Cell& pivot, const Cell* partner, int lineKind) {
     const int own = pivot.unit(lineKind);
-    std::vector<int> out;
+    TargetLines out;
     for (int line : linesThroughBox(lineKind, pivot.c1)) {
         if (line == own) continue;
         if (partner && partner->unit(lineKind) != own && partner->unit(lineKind) == line) continue;
-        out.push_back(line);
+        out.at[out.n++] = line;
     }
     return out;
 }

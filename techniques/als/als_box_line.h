@@ -87,8 +87,16 @@ void eachPivot(CellTable& t, CellSet& tried, Fn&& fn) {
 // (trivalue pivot) the first unmarked trivalue cell holding exactly two.
 Cell* partnerOf(CellTable& t, const Cell& pivot, const CellSet& tried);
 
+// Line numbers, ascending.
+struct TargetLines {
+    std::array<int, 3> at{};
+    int n = 0;
+    const int* begin() const { return at.data(); }
+    const int* end() const { return at.data() + n; }
+};
+
 // Target lines of a start in the pivot's box: the two other lines of the direction when
 // the partner is absent or on the pivot's line, else the one line holding neither.
-std::vector<int> targetLines(const Cell& pivot, const Cell* partner, int lineKind);
+TargetLines targetLines(const Cell& pivot, const Cell* partner, int lineKind);
 
 }  // namespace als_patterns

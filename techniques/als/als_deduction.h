@@ -31,6 +31,17 @@ inline Mask maskOf(const std::vector<int>& digits) {
     return m;
 }
 inline int countOf(Mask m) { return std::popcount(m); }
+// The lowest and the highest digit of a mask; 0 when it holds none.
+inline int lowestDigit(Mask m) {
+    for (int d = 1; d <= 9; ++d)
+        if (m & bit(d)) return d;
+    return 0;
+}
+inline int highestDigit(Mask m) {
+    for (int d = 9; d >= 1; --d)
+        if (m & bit(d)) return d;
+    return 0;
+}
 inline std::vector<int> digitsOf(Mask m) {
     std::vector<int> out;
     for (int d = 1; d <= 9; ++d)

@@ -50,12 +50,12 @@ inline bool findLineAls(CellTable& t, const Pass& pass, const Cell& start, LineA
     const int line = pass.lineOf(start);
     als.t1 = firstIn(t, pass.lineKind, line, [&](const Cell& c) { return trivalue(c) && (maskOf(c) & xy) == xy; });
     if (!als.t1) return false;
-    als.z = digitsOf(maskOf(*als.t1) & ~xy)[0];
+    als.z = lowestDigit(maskOf(*als.t1) & ~xy);
     als.t2 = firstIn(t, pass.lineKind, line, [&](const Cell& c) {
         return &c != als.t1 && trivalue(c) && (maskOf(c) & xy) == xy && !c.has(als.z);
     });
     if (!als.t2) return false;
-    als.w = digitsOf(maskOf(*als.t2) & ~xy)[0];
+    als.w = lowestDigit(maskOf(*als.t2) & ~xy);
     return true;
 }
 

@@ -15,7 +15,7 @@ void arrangement(RunContext& ctx, Cell& s, Cell& p, int k, int m, int z, int lin
     Cell* t1 = firstIn(t, lineKind, p.unit(lineKind),
                        [&](const Cell& c) { return c.c1 != s.c1 && trivalue(c) && c.has(z) && c.has(k); });
     if (!t1) return;
-    const int w = digitsOf(maskOf(*t1) & ~(bit(z) | bit(k)))[0];
+    const int w = lowestDigit(maskOf(*t1) & ~(bit(z) | bit(k)));
     const int boxC = t1->c1;
     const Mask kmw = bit(k) | bit(m) | bit(w);
     std::vector<Cell*> us;
@@ -41,7 +41,7 @@ void startCell(RunContext& ctx, Cell& s) {
         CellSet tried;
         eachUnmarkedIn(ctx.表13, 1, s.c1, tried, [&](const Cell& c) { return bivalue(c) && c.has(k) && !c.has(m); },
                        [&](Cell& p) {
-                           const int z = digitsOf(maskOf(p) & ~bit(k))[0];
+                           const int z = lowestDigit(maskOf(p) & ~bit(k));
                            arrangement(ctx, s, p, k, m, z, 2);
                            arrangement(ctx, s, p, k, m, z, 3);
                        });

@@ -17,20 +17,20 @@ void startCell(RunContext& ctx, Cell& s, const Pass& pass) {
     Cell* q = firstIn(t, 1, boxA, [&](const Cell& c) { return onLineInA(c) && bivalue(c) && countOf(maskOf(c) & xy) == 1; });
     if (!q) q = firstIn(t, 1, boxA, [&](const Cell& c) { return onLineInA(c) && trivalue(c) && (maskOf(c) & xy) == xy; });
     if (!q) return;
-    const int qd = digitsOf(maskOf(*q) & ~xy)[0];
-    const int k = digitsOf(maskOf(*q) & xy).back();
-    const int m = digitsOf(xy & ~bit(k))[0];
+    const int qd = lowestDigit(maskOf(*q) & ~xy);
+    const int k = highestDigit(maskOf(*q) & xy);
+    const int m = lowestDigit(xy & ~bit(k));
 
     Cell* r = firstIn(t, pass.lineKind, line,
                       [&](const Cell& c) { return c.c1 != boxA && trivalue(c) && c.has(qd) && c.has(k) && !c.has(m); });
     if (!r) return;
-    const int rd = digitsOf(maskOf(*r) & ~(bit(qd) | bit(k)))[0];
+    const int rd = lowestDigit(maskOf(*r) & ~(bit(qd) | bit(k)));
     const int boxC = r->c1;
     Cell* tc = firstIn(t, 1, boxC, [&](const Cell& c) {
         return pass.lineOf(c) != line && trivalue(c) && c.has(k) && c.has(rd) && !c.has(m);
     });
     if (!tc) return;
-    const int td = digitsOf(maskOf(*tc) & ~(bit(k) | bit(rd)))[0];
+    const int td = lowestDigit(maskOf(*tc) & ~(bit(k) | bit(rd)));
     Cell* u = firstIn(t, 1, boxC, [&](const Cell& c) {
         return pass.lineOf(c) == pass.lineOf(*tc) && trivalue(c) && c.has(td) && c.has(k) && c.has(m);
     });

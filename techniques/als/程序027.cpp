@@ -21,7 +21,7 @@ void startCell(RunContext& ctx, Cell& start, const Pass& pass) {
                    // T1 itself can turn bivalue by a ring's own removals; it is never B1.
                    [&](const Cell& c) { return &c != &t1 && bivalue(c) && c.has(z); },
                    [&](Cell& b1) {
-                       const int v = digitsOf(maskOf(b1) & ~bit(z))[0];
+                       const int v = lowestDigit(maskOf(b1) & ~bit(z));
                        Cell* b2 = nullptr;
                        for (int id : unitCells(pass.lineKind, pass.lineOf(b1)))
                            if (pass.crossOf(t.byId(id)) == pass.crossOf(t2)) b2 = &t.byId(id);

@@ -20,7 +20,7 @@ void chainsFor(RunContext& ctx, Cell& s, Cell& s2, Cell& x, const Pass& pass, in
         },
         [&](Cell& c1) {
             const int a = c1.has(pair1) ? pair1 : pair2, b = a == pair1 ? pair2 : pair1;
-            const int c = digitsOf(maskOf(c1) & ~(bit(p) | bit(a)))[0];
+            const int c = lowestDigit(maskOf(c1) & ~(bit(p) | bit(a)));
             const int lineC1 = pass.lineOf(c1);
             auto onC1Line = [&](const Cell& y) { return y.c1 == box && pass.lineOf(y) == lineC1; };
             Cell* c2 = firstIn(t, 1, box, [&](const Cell& y) {
@@ -32,7 +32,7 @@ void chainsFor(RunContext& ctx, Cell& s, Cell& s2, Cell& x, const Pass& pass, in
                 });
             if (!c2) return;
             takenC2.set(*c2);
-            const int d = digitsOf(maskOf(*c2) & ~(bit(p) | bit(a)))[0];
+            const int d = lowestDigit(maskOf(*c2) & ~(bit(p) | bit(a)));
             CellSet triedC3;
             eachUnmarkedIn(
                 t, pass.lineKind, lineC1, triedC3,
@@ -40,7 +40,7 @@ void chainsFor(RunContext& ctx, Cell& s, Cell& s2, Cell& x, const Pass& pass, in
                     return y.c1 != box && trivalue(y) && y.has(c) && y.has(d) && !y.has(p) && !y.has(a) && !y.has(b);
                 },
                 [&](Cell& c3) {
-                    const int e = digitsOf(maskOf(c3) & ~(bit(c) | bit(d)))[0];
+                    const int e = lowestDigit(maskOf(c3) & ~(bit(c) | bit(d)));
                     const Mask epa = bit(e) | bit(p) | bit(a);
                     Cell* c4 = firstIn(t, 1, c3.c1,
                                        [&](const Cell& y) { return pass.lineOf(y) == line && trivalue(y) && maskOf(y) == epa; });

@@ -28,28 +28,30 @@ private:
         for (int line : targetLines(pivot, nullptr, lineKind)) target(pivot, nullptr, 0, own, lineKind, line);
         Cell* partner = partnerOf(t_, pivot, tried_);
         if (!partner) return;
-        const int added = digitsOf(maskOf(*partner) & ~maskOf(pivot))[0];
+        const int added = lowestDigit(maskOf(*partner) & ~maskOf(pivot));
         std::vector<int> pattern = own;
         pattern.push_back(added);
         for (int line : targetLines(pivot, partner, lineKind)) target(pivot, partner, added, pattern, lineKind, line);
     }
 
-    void target(Cell& pivot, Cell* partner, int added, std::vector<int> pattern, int lineKind, int line) {
+    void target(Cell& pivot, Cell* partner, int added, const std::vector<int>& startPattern, int lineKind, int line) {
         const int box = pivot.c1;
         const std::array<Cell*, 3> mini = miniLine(t_, lineKind, line, box);
+        const Mask patternMask = maskOf(startPattern);
         Mask held = 0;
         int holding = 0;
         for (const Cell* c : mini) {
-            const Mask m = maskOf(*c) & maskOf(pattern);
+            const Mask m = maskOf(*c) & patternMask;
             if (m) ++holding;
             held |= m;
         }
         if (holding < (pass_ == 1 ? 2 : 3)) return;
-        const Mask absent = maskOf(pattern) & ~held;
+        const Mask absent = patternMask & ~held;
         if (absent) {
             const Mask shared = partner ? maskOf(pivot) & maskOf(*partner) : 0;
             if (pass_ == 2 || !partner || countOf(absent) > 1 || !(absent & shared)) return;
         }
+        std::vector<int> pattern = startPattern;
 
         std::vector<Cell*> free;
         for (Cell* c : mini)

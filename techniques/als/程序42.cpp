@@ -14,11 +14,13 @@ namespace {
 void crossing(RunContext& ctx, int lineKind, int line, int box) {
     CellTable& t = ctx.表13;
     const std::array<Cell*, 3> mini = miniLine(t, lineKind, line, box);
+    int m = 0;
+    for (const Cell* c : mini) m += c->c0 == 0;
+    if (m < 2) return;
     std::vector<Cell*> free;
+    free.reserve(3);
     for (Cell* c : mini)
         if (c->c0 == 0) free.push_back(c);
-    const int m = static_cast<int>(free.size());
-    if (m < 2) return;
 
     // Sole places in the box outside the mini-line.
     std::array<Mask, 81> soleOf{};

@@ -50,7 +50,7 @@ private:
             }
             if (!miniCell) return;
             mark(*miniCell);
-            const int w = digitsOf(maskOf(*miniCell) & ~bit(v))[0];
+            const int w = lowestDigit(maskOf(*miniCell) & ~bit(v));
             // u is the larger of the two other pivot digits, t the smaller.
             const std::vector<int> others = digitsOf(p & ~bit(v));
             const int t = others[0], u = others[1];

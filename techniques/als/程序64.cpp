@@ -26,8 +26,8 @@ private:
         Cell* partner = partnerOf(t_, pivot, tried_);
         if (!partner) return;
         std::vector<int> pattern = digitsOf(maskOf(pivot));
-        pattern.push_back(digitsOf(maskOf(*partner) & ~maskOf(pivot))[0]);
-        const int shared = digitsOf(maskOf(pivot) & maskOf(*partner)).back();
+        pattern.push_back(lowestDigit(maskOf(*partner) & ~maskOf(pivot)));
+        const int shared = highestDigit(maskOf(pivot) & maskOf(*partner));
         for (int line : targetLines(pivot, partner, lineKind)) target(pivot, *partner, pattern, shared, lineKind, line, pass);
     }
 

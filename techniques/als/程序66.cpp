@@ -5,37 +5,51 @@
 #include <vector>
 
 #include "techniques/als/als_box_line.h"
+#include "techniques/als/als_relation_table.h"
 
 using namespace als_patterns;
 
 namespace {
 
+// Cells of a fixed list, in cell order.
+struct CellList {
+    std::array<Cell*, 81> at{};
+    int n = 0;
+    Cell** begin() { return at.data(); }
+    Cell** end() { return at.data() + n; }
+    void push_back(Cell* c) { at[n++] = c; }
+};
+
 void crossing(RunContext& ctx, int lineKind, int line, int box) {
     CellTable& t = ctx.表13;
-    std::vector<Cell*> pool;
+    CellList pool;
     int empty = 0;
-    for (Cell& c : t.rec) {
-        if (c.c1 != box && c.unit(lineKind) != line) continue;
-        if (c.c0 != 0) continue;
+    // The cells of the box and the line, in cell order.
+    (unitSet(1, box) | unitSet(lineKind, line)).forEach([&](int k) {
+        Cell& c = t.rec[k];
+        if (c.c1 != box && c.unit(lineKind) != line) return;
+        if (c.c0 != 0) return;
         ++empty;
         if (c.candidateCount() <= 3) pool.push_back(&c);
-    }
+    });
     if (empty < 4) return;
 
-    std::vector<Cell*> marked;
+    // Places of each digit in the pool.
+    std::array<int, 10> poolHolders{};
+    for (const Cell* o : pool)
+        for (int d = 1; d <= 9; ++d) poolHolders[d] += o->has(d);
+    CellList marked;
     for (Cell* c : pool) {
         bool mark = false;
         for (int d = 1; d <= 9 && !mark; ++d) {
             if (!c->has(d)) continue;
-            int holders = 0;
-            for (const Cell* o : pool) holders += o->has(d);
-            mark = holders == 2 || holders == 3;
+            mark = poolHolders[d] == 2 || poolHolders[d] == 3;
         }
         if (mark) marked.push_back(c);
     }
     Mask markedDigits = 0;
     for (const Cell* c : marked) markedDigits |= maskOf(*c);
-    if (marked.size() < 6 || static_cast<int>(marked.size()) == countOf(markedDigits)) return;
+    if (marked.n < 6 || marked.n == countOf(markedDigits)) return;
 
     int seed = 0;
     for (int d = 9; d >= 1 && !seed; --d) {
