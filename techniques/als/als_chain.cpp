@@ -42,9 +42,16 @@ void ChainRecord::add(const Relation& r) {
     for (int j = 0; j < r.size; ++j) add(r.members[j]);
 }
 
+// The cause list is only read by a removal: the ids are written when one happens.
 void ChainRecord::add(int cell) {
-    causes_ += idText(idOfRecord(cell));
+    if (pendingCount_ == static_cast<int>(pending_.size())) flushCauses();
+    pending_[pendingCount_++] = static_cast<std::uint8_t>(cell);
     chain_.set(cell);
+}
+
+void ChainRecord::flushCauses() {
+    for (int j = 0; j < pendingCount_; ++j) causes_ += idText(idOfRecord(pending_[j]));
+    pendingCount_ = 0;
 }
 
 void ChainRecord::clearLabels() {
@@ -71,6 +78,7 @@ bool ChainRecord::remove(int cell, int d) {
     Cell& c = t13_.rec[cell];
     if (c.c0 != 0 || chain_.test(cell) || !eliminate(c, d)) return false;
     appendDigit(c.f[1], d);
+    flushCauses();
     c.d[d] = causes_;
     removed_ = true;
     return true;

@@ -3,6 +3,8 @@
 // first relations, the link from an end (or from a bivalue cell) to the next relation, and
 // recording a chain's labels, removals and cause lists in 表13.
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -158,8 +160,13 @@ public:
     bool close();
 
 private:
+    // Appends the ids of the cells added since the last call to the cause list.
+    void flushCauses();
+
     CellTable& t13_;
     std::string causes_;
+    std::array<std::uint8_t, 64> pending_{};  // added cells not yet in causes_
+    int pendingCount_ = 0;
     CellSet chain_;
     bool removed_ = false;
 };
