@@ -105,6 +105,8 @@ struct 表11 {
     std::uint32_t slotsWith(int k, int kind, int d) const { return slotsWith_[k][kind][d]; }
     // Records holding candidate d.
     const CellSet& holding(int d) const { return holding_[d]; }
+    // Records with two candidates (b0 = 7).
+    const CellSet& bivalues() const { return bivalues_; }
 
     // Re-reads every slot from the record fields (after the builder wrote them).
     void index();
@@ -115,6 +117,7 @@ private:
     std::array<std::array<int, 10>, 4> used_{};
     std::array<std::array<std::array<std::uint32_t, 10>, 4>, 81> slotsWith_{};
     std::array<CellSet, 10> holding_{};
+    CellSet bivalues_;
 };
 
 // The builder: brings 表11 in step with 表13 and returns it. Rebuilds when the sums of b0

@@ -207,6 +207,9 @@ void 表11::index() {
         for (int k = 0; k < 81; ++k)
             if (rec[k].has(d)) holding_[d].set(k);
     }
+    bivalues_.clear();
+    for (int k = 0; k < 81; ++k)
+        if (rec[k].b0 == 7) bivalues_.set(k);
 }
 
 表11& 程序002(RunContext& ctx) {

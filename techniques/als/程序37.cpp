@@ -59,10 +59,9 @@ void 程序37(RunContext& ctx) {
             const CellSet earlier = r1.memberSet | r2.memberSet;
             const CellSet seenC = c.seen();
             CellSet takenQ;
-            return (seenC & ~earlier & ~takenN1).anyOf([&](int q) {
+            return (seenC & t.bivalues() & t.holding(y) & ~earlier & ~takenN1).anyOf([&](int q) {
                 const AlsRecord& qr = t.rec[q];
-                if (qr.b0 != 7 || !qr.has(y) || earlier.test(q) || takenN1.test(q) || takenQ.test(q) || !seenC.test(q))
-                    return false;
+                if (takenN1.test(q) || takenQ.test(q)) return false;
                 takenQ.set(q);
                 const int w = otherDigit(qr, y);
                 const bool found = linkFromCell(

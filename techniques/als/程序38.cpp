@@ -45,17 +45,15 @@ void 程序38(RunContext& ctx) {
         const CellSet& first = r1.memberSet;
         const CellSet seenB = b.seen();
         CellSet takenQ1;
-        return (seenB & ~first).anyOf([&](int q1) {
+        return (seenB & t.bivalues() & t.holding(x) & ~first).anyOf([&](int q1) {
             const AlsRecord& r = t.rec[q1];
-            if (r.b0 != 7 || !r.has(x) || first.test(q1) || takenQ1.test(q1) || !seenB.test(q1)) return false;
+            if (takenQ1.test(q1)) return false;
             takenQ1.set(q1);
             const int w = otherDigit(r, x);
             CellSet takenQ2;
-            return (peerSet(q1) & ~first & ~takenQ1).anyOf([&](int q2) {
+            return (peerSet(q1) & t.bivalues() & t.holding(w) & ~first & ~takenQ1).anyOf([&](int q2) {
                 const AlsRecord& r2 = t.rec[q2];
-                if (r2.b0 != 7 || !r2.has(w) || first.test(q2) || takenQ1.test(q2) || takenQ2.test(q2) ||
-                    !peerSet(q1).test(q2))
-                    return false;
+                if (takenQ1.test(q2) || takenQ2.test(q2)) return false;
                 takenQ2.set(q2);
                 const int v = otherDigit(r2, w);
                 const bool found = linkFromCell(
