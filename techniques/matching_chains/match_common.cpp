@@ -103,6 +103,17 @@ void buildLinkTable(RunContext& ctx, LinkTable& links, bool threePlace) {
     table.openAfresh();
 }
 
+namespace {
+
+// Writes a set into one numeric mark field of every record (1 = member).
+template <class Field>
+void writeMarks(CellTable& table, const CellSet& s, Field&& field) {
+    for (int k = 0; k < 64; ++k) field(table.rec[k]) = static_cast<int>((s.lo >> k) & 1);
+    for (int k = 64; k < 81; ++k) field(table.rec[k]) = static_cast<int>((s.hi >> (k - 64)) & 1);
+}
+
+}  // namespace
+
 void SearchMarks::load(const CellTable& table) {
     *this = SearchMarks{};
     for (int k = 0; k < 81; ++k) {
@@ -118,14 +129,11 @@ void SearchMarks::load(const CellTable& table) {
 }
 
 void SearchMarks::store(CellTable& table) const {
-    for (int k = 0; k < 81; ++k) {
-        Cell& c = table.rec[k];
-        c.b[6] = b6.test(k);
-        c.b[7] = b7.test(k);
-        for (int level = 0; level <= 6; ++level) {
-            c.bk[5][level] = b5[level].test(k);
-            for (int f = 1; f <= 4; ++f) c.bk[f][level] = flag[f][level].test(k);
-        }
+    writeMarks(table, b6, [](Cell& c) -> int& { return c.b[6]; });
+    writeMarks(table, b7, [](Cell& c) -> int& { return c.b[7]; });
+    for (int level = 0; level <= 6; ++level) {
+        writeMarks(table, b5[level], [&](Cell& c) -> int& { return c.bk[5][level]; });
+        for (int f = 1; f <= 4; ++f) writeMarks(table, flag[f][level], [&](Cell& c) -> int& { return c.bk[f][level]; });
     }
 }
 
