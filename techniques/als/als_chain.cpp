@@ -30,14 +30,6 @@ CellSet sharedUnit(int x, int y) {
     return {};
 }
 
-int farEnd(const 表11& t, const Relation& r, int notDigit, const CellSet& excluded) {
-    for (int k : unitRecords(r.kind, r.unit)) {
-        const int d = t.digit(k, r.kind, r.slot);
-        if (d > 0 && d != notDigit && !excluded.test(k)) return k;
-    }
-    return -1;
-}
-
 void ChainRecord::add(const Relation& r) {
     for (int j = 0; j < r.size; ++j) add(r.members[j]);
 }

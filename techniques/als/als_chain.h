@@ -56,7 +56,11 @@ bool walkFirstRelations(const 表11& t, Fn&& fn) {
 
 // First cell of the relation's unit, in cell order, carrying a digit other than `not`
 // in the slot and outside `excluded`; -1 when none.
-int farEnd(const 表11& t, const Relation& r, int notDigit, const CellSet& excluded);
+inline int farEnd(const 表11&, const Relation& r, int notDigit, const CellSet& excluded) {
+    for (int j = 0; j < r.endCount; ++j)
+        if (r.endDigits[j] != notDigit && !excluded.test(r.ends[j])) return r.ends[j];
+    return -1;
+}
 
 // Link from end E (digit x = E.digit) to a next relation. For every cell N in cell order
 // that holds x, is outside `earlier`, sees E's node and is not in `takenBefore` or
@@ -80,7 +84,7 @@ bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSe
             std::uint32_t slots = t.slotsWith(n, kind, x);
             if (!slots) continue;
             const int un = unitOfRecord(n, kind);
-            const bool eInUnit = unitSet(kind, un).test(e.cell);
+            const bool eInUnit = unitOfRecord(e.cell, kind) == un;
             for (; slots; slots &= slots - 1) {
                 const int k = __builtin_ctz(slots);
                 const int stored = t.type(n, kind, k);
@@ -107,7 +111,7 @@ bool relationsThrough(const 表11& t, int n, int v, int via, const CellSet& excl
         std::uint32_t slots = t.slotsWith(n, kind, v);
         if (!slots) continue;
         const int un = unitOfRecord(n, kind);
-        const bool viaInUnit = unitSet(kind, un).test(via);
+        const bool viaInUnit = unitOfRecord(via, kind) == un;
         for (; slots; slots &= slots - 1) {
             const int k = __builtin_ctz(slots);
             const int stored = t.type(n, kind, k);

@@ -85,6 +85,10 @@ struct Relation {
     int size = 0;          // members
     std::array<int, 9> members{};
     CellSet memberSet;
+    // The cells carrying a digit in the slot (the ends), in cell order, and their digits.
+    int endCount = 0;
+    std::array<std::int8_t, 9> ends{};
+    std::array<std::int8_t, 9> endDigits{};
 };
 
 struct 表11 {

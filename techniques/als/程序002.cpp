@@ -162,11 +162,13 @@ void 表11::index() {
             bool anchoredRun = true, usedRun = true;
             for (int slot = 1; slot <= kMaxRelationSlots; ++slot) {
                 Relation& v = views_[kind][n][slot];
-                v = Relation{};
+                const bool blank = ((written[slot >> 3] >> (8 * (slot & 7))) & 0xff) == 0;
+                // A view without members and ends holds nothing else either.
+                if (!blank || v.size != 0 || v.endCount != 0) v = Relation{};
                 v.kind = kind;
                 v.unit = n;
                 v.slot = slot;
-                if (((written[slot >> 3] >> (8 * (slot & 7))) & 0xff) == 0) {
+                if (blank) {
                     anchoredRun = usedRun = false;
                     continue;
                 }
@@ -180,6 +182,8 @@ void 表11::index() {
                     if (dg > 0) {
                         used = true;
                         if (v.anchor < 0 && ty == 5) v.anchor = k;
+                        v.ends[v.endCount] = static_cast<std::int8_t>(k);
+                        v.endDigits[v.endCount++] = static_cast<std::int8_t>(dg);
                     }
                 }
                 if (v.anchor >= 0)
