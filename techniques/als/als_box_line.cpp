@@ -19,8 +19,12 @@ std::array<int, 3> boxesAlongLine(int lineKind, int line) {
 std::array<Cell*, 3> miniLine(CellTable& t, int lineKind, int line, int box) {
     std::array<Cell*, 3> out{};
     int n = 0;
-    for (int id : unitCells(lineKind, line))
-        if (t.byId(id).c1 == box) out[n++] = &t.byId(id);
+    // Only the line's cells in the box's three columns (rows) can lie in the box.
+    const int first = lineKind == 2 ? 3 * ((box - 1) % 3) : 3 * ((box - 1) / 3);
+    for (int j = first; j < first + 3; ++j) {
+        Cell& c = t.rec[lineKind == 2 ? 9 * (line - 1) + j : 9 * j + line - 1];
+        if (c.c1 == box) out[n++] = &c;
+    }
     return out;
 }
 
@@ -130,11 +134,14 @@ void titleLineSideTriple(const Deduction& ded, const LineSide& side) {
 
 Cell* partnerOf(CellTable& t, const Cell& pivot, const CellSet& tried) {
     const Mask p = maskOf(pivot);
-    if (Cell* c = firstIn(t, 1, pivot.c1,
-                          [&](const Cell& x) { return !tried.test(x) && bivalue(x) && countOf(maskOf(x) & p) == 1; }))
-        return c;
-    return firstIn(t, 1, pivot.c1,
-                   [&](const Cell& x) { return !tried.test(x) && trivalue(x) && countOf(maskOf(x) & p) == 2; });
+    Cell* trivalueMatch = nullptr;
+    for (int id : unitCells(1, pivot.c1)) {
+        Cell& x = t.byId(id);
+        if (tried.test(x)) continue;
+        if (bivalue(x) && countOf(maskOf(x) & p) == 1) return &x;
+        if (!trivalueMatch && trivalue(x) && countOf(maskOf(x) & p) == 2) trivalueMatch = &x;
+    }
+    return trivalueMatch;
 }
 
 TargetLines targetLines(const Cell& pivot, const Cell* partner, int lineKind) {

@@ -44,6 +44,7 @@ inline int highestDigit(Mask m) {
 }
 inline std::vector<int> digitsOf(Mask m) {
     std::vector<int> out;
+    out.reserve(static_cast<size_t>(countOf(m)));
     for (int d = 1; d <= 9; ++d)
         if (m & bit(d)) out.push_back(d);
     return out;

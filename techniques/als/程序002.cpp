@@ -10,6 +10,7 @@ struct Geometry {
     std::array<std::array<CellSet, 10>, 4> units{};
     std::array<std::array<std::array<int, 9>, 10>, 4> records{};
     std::array<CellSet, 81> peers{};
+    std::array<CellSet, 81> lines{};  // box, row and column of a record, itself included
     Geometry() {
         for (int kind = 1; kind <= 3; ++kind)
             for (int n = 1; n <= 9; ++n) {
@@ -21,7 +22,8 @@ struct Geometry {
             }
         for (int k = 0; k < 81; ++k) {
             const int r = k / 9 + 1, c = k % 9 + 1;
-            peers[k] = units[1][boxOf(r, c)] | units[2][r] | units[3][c];
+            lines[k] = units[1][boxOf(r, c)] | units[2][r] | units[3][c];
+            peers[k] = lines[k];
             peers[k].reset(k);
         }
     }
@@ -133,12 +135,11 @@ int groupType(int kind, const int* holders, int count) {
 
 CellSet seesNode(int k, int type, int kind, int number) {
     const Geometry& g = geometry();
-    const int r = k / 9 + 1, c = k % 9 + 1;
     switch (type) {
-        case 5: return g.units[1][boxOf(r, c)] | g.units[2][r] | g.units[3][c];
-        case 1: return g.units[kind][number] | g.units[1][boxOf(r, c)];
-        case 2: return g.units[kind][number] | g.units[2][r];
-        case 3: return g.units[kind][number] | g.units[3][c];
+        case 5: return g.lines[k];
+        case 1: return g.units[kind][number] | g.units[1][boxOfRecord(k)];
+        case 2: return g.units[kind][number] | g.units[2][rowOfRecord(k)];
+        case 3: return g.units[kind][number] | g.units[3][colOfRecord(k)];
         case 4: return g.units[kind][number];
         default: return {};
     }
