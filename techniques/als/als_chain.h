@@ -79,16 +79,19 @@ bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSe
         if (taken.test(n)) return false;
         taken.set(n);
         const bool outsideBox = boxOfRecord(n) != boxOfRecord(e.cell);
-        const bool offLines = rowOfRecord(n) != rowOfRecord(e.cell) && colOfRecord(n) != colOfRecord(e.cell);
-        for (int kind : {2, 3, 1}) {
+        const bool singleOffLines =
+            e.type == 5 && rowOfRecord(n) != rowOfRecord(e.cell) && colOfRecord(n) != colOfRecord(e.cell);
+        // Inside E's box only single ends off E's lines pass the box test.
+        if (!outsideBox && !singleOffLines) return false;
+        auto through = [&](int kind) {
             std::uint32_t slots = t.slotsWith(n, kind, x);
-            if (!slots) continue;
+            if (!slots) return false;
             const int un = unitOfRecord(n, kind);
             const bool eInUnit = unitOfRecord(e.cell, kind) == un;
             for (; slots; slots &= slots - 1) {
                 const int k = __builtin_ctz(slots);
                 const int stored = t.type(n, kind, k);
-                if (!outsideBox && !(e.type == 5 && stored == 5 && offLines)) continue;
+                if (!outsideBox && stored != 5) continue;
                 const int counted = (e.type == 5 && stored < 5 && eInUnit) ? 5 : stored;
                 if (counted != 5) continue;
                 const Relation& r = t.relation(kind, un, k);
@@ -97,8 +100,9 @@ bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSe
                 if (f < 0) continue;
                 if (next(endOf(t, r, n), r, endOf(t, r, f))) return true;
             }
-        }
-        return false;
+            return false;
+        };
+        return through(2) || through(3) || through(1);
     });
 }
 

@@ -32,13 +32,22 @@
 #include "core/technique.h"
 #include "techniques/als/als_cell_set.h"
 
+// Unit numbers of each record by kind (1 box, 2 row, 3 column).
+inline constexpr std::array<std::array<std::int8_t, 81>, 4> kRecordUnits = [] {
+    std::array<std::array<std::int8_t, 81>, 4> u{};
+    for (int k = 0; k < 81; ++k) {
+        u[1][k] = static_cast<std::int8_t>(boxOf(k / 9 + 1, k % 9 + 1));
+        u[2][k] = static_cast<std::int8_t>(k / 9 + 1);
+        u[3][k] = static_cast<std::int8_t>(k % 9 + 1);
+    }
+    return u;
+}();
+
 // Row, column, box and unit coordinate of record k.
-inline int rowOfRecord(int k) { return k / 9 + 1; }
-inline int colOfRecord(int k) { return k % 9 + 1; }
-inline int boxOfRecord(int k) { return boxOf(k / 9 + 1, k % 9 + 1); }
-inline int unitOfRecord(int k, int kind) {
-    return kind == 1 ? boxOfRecord(k) : kind == 2 ? rowOfRecord(k) : colOfRecord(k);
-}
+inline int rowOfRecord(int k) { return kRecordUnits[2][k]; }
+inline int colOfRecord(int k) { return kRecordUnits[3][k]; }
+inline int boxOfRecord(int k) { return kRecordUnits[1][k]; }
+inline int unitOfRecord(int k, int kind) { return kRecordUnits[kind][k]; }
 
 // Cells of unit `number` of kind 1 box, 2 row, 3 column.
 const CellSet& unitSet(int kind, int number);
