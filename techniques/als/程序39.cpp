@@ -27,8 +27,8 @@ public:
 
 private:
     void examine(Cell& pivot, int lineKind) {
-        const std::vector<int> xy = digitsOf(maskOf(pivot));
-        const int x = xy[0], y = xy[1];
+        const Mask pivotMask = maskOf(pivot);
+        const int x = lowestDigit(pivotMask), y = lowestDigit(pivotMask & ~bit(x));
         const int box = pivot.c1, line = pivot.unit(lineKind);
 
         // Box form: lines of the box other than the pivot's.
@@ -67,19 +67,26 @@ private:
     void miniLineOf(Cell& pivot, int x, int y, int lineKind, int line, int box, Unit other, Unit shared) {
         const Mask xyMask = bit(x) | bit(y);
         const std::array<Cell*, 3> mini = miniLine(t_, lineKind, line, box);
-        std::vector<Cell*> pairs, rest;
-        int solved = 0;
-        for (Cell* c : mini) {
+        int solved = 0, k = 0;
+        Mask pairsHold = 0;
+        for (const Cell* c : mini) {
             if (c->c0 != 0) ++solved;
-            if (maskOf(*c) & xyMask) pairs.push_back(c);
+            const Mask m = maskOf(*c);
+            if (m & xyMask) {
+                ++k;
+                pairsHold |= m;
+            }
         }
+        if (!(pairsHold & bit(x)) || !(pairsHold & bit(y)) || k < 2 || solved > 1) return;
+        std::vector<Cell*> pairs, rest;
+        pairs.reserve(3);
+        for (Cell* c : mini)
+            if (maskOf(*c) & xyMask) pairs.push_back(c);
         auto anyHolds = [](const std::vector<Cell*>& cells, int d) {
             for (const Cell* c : cells)
                 if (c->has(d)) return true;
             return false;
         };
-        int k = static_cast<int>(pairs.size());
-        if (!anyHolds(pairs, x) || !anyHolds(pairs, y) || k < 2 || solved > 1) return;
         for (int id : unitCells(other.kind, other.number)) {
             Cell& c = t_.byId(id);
             if (c.c1 == box && c.unit(lineKind) == line) continue;

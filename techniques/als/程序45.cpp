@@ -25,7 +25,6 @@ public:
 private:
     void direction(Cell& pivot, int lineKind) {
         const Mask p = maskOf(pivot);
-        const std::vector<int> digits = digitsOf(p);
         const int box = pivot.c1, line = pivot.unit(lineKind);
         const std::array<Cell*, 3> mini = miniLine(t_, lineKind, line, box);
         CellSet marked;
@@ -37,7 +36,8 @@ private:
         for (int attempt = 0; attempt < 2; ++attempt) {
             Cell* miniCell = nullptr;
             int v = 0;
-            for (int d : digits) {
+            for (int d = 1; d <= 9; ++d) {
+                if (!(p & bit(d))) continue;
                 for (Cell* c : mini)
                     if (bivalue(*c) && !marked.test(*c) && c->has(d) && countOf(maskOf(*c) & p) == 1) {
                         miniCell = c;
@@ -52,8 +52,8 @@ private:
             mark(*miniCell);
             const int w = lowestDigit(maskOf(*miniCell) & ~bit(v));
             // u is the larger of the two other pivot digits, t the smaller.
-            const std::vector<int> others = digitsOf(p & ~bit(v));
-            const int t = others[0], u = others[1];
+            const Mask others = p & ~bit(v);
+            const int t = lowestDigit(others), u = lowestDigit(others & ~bit(t));
             // The line cell may hold v, w and t only, or v would not be forced.
             const Mask lineAllowed = bit(v) | bit(w) | bit(t);
             Cell* lineCell = firstIn(t_, lineKind, line, [&](const Cell& c) {
