@@ -68,10 +68,12 @@ inline int farEnd(const 表11&, const Relation& r, int notDigit, const CellSet& 
 // single-cell end are tried. Box test: N outside E's box, or both single and N off E's
 // row and column. A group end counts as single when E is single and lies in the unit.
 // The far end is the first other end cell outside earlier and the taken cells.
-// next(N, r, F) returns true to stop.
+// next(N, r, F) returns true to stop. A caller whose next turns down every far end with a
+// digit outside `farDigits` (bits 1..9), doing nothing else, may name them: relations
+// without such an end are then passed over.
 template <class Next>
 bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSet& takenBefore, CellSet& taken,
-              Next&& next) {
+              Next&& next, unsigned farDigits = ~0u) {
     const int x = e.digit;
     const CellSet seen = e.seen();
     // Only the cells that qualify at the start can qualify later (the sets only grow).
@@ -95,7 +97,7 @@ bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSe
                 const int counted = (e.type == 5 && stored < 5 && eInUnit) ? 5 : stored;
                 if (counted != 5) continue;
                 const Relation& r = t.relation(kind, un, k);
-                if ((r.memberSet & earlier).any()) continue;
+                if (!(r.endDigitMask & farDigits) || (r.memberSet & earlier).any()) continue;
                 const int f = farEnd(t, r, x, earlier | takenBefore | taken);
                 if (f < 0) continue;
                 if (next(endOf(t, r, n), r, endOf(t, r, f))) return true;
@@ -108,9 +110,11 @@ bool linkFrom(const 表11& t, const End& e, const CellSet& earlier, const CellSe
 
 // N's relations (row, column, box) in which N carries v as a single-cell end, a group end
 // counting as single when cell `via` lies in the relation's unit; no box test. The far end
-// is the first other end cell outside `excluded`. next(N, r, F) returns true to stop.
+// is the first other end cell outside `excluded`. next(N, r, F) returns true to stop;
+// `farDigits` as for linkFrom.
 template <class Next>
-bool relationsThrough(const 表11& t, int n, int v, int via, const CellSet& excluded, Next&& next) {
+bool relationsThrough(const 表11& t, int n, int v, int via, const CellSet& excluded, Next&& next,
+                      unsigned farDigits = ~0u) {
     for (int kind : {2, 3, 1}) {
         std::uint32_t slots = t.slotsWith(n, kind, v);
         if (!slots) continue;
@@ -122,6 +126,7 @@ bool relationsThrough(const 表11& t, int n, int v, int via, const CellSet& excl
             const int counted = (stored < 5 && viaInUnit) ? 5 : stored;
             if (counted != 5) continue;
             const Relation& r = t.relation(kind, un, k);
+            if (!(r.endDigitMask & farDigits)) continue;
             const int f = farEnd(t, r, v, excluded);
             if (f < 0) continue;
             if (next(endOf(t, r, n), r, endOf(t, r, f))) return true;
@@ -133,14 +138,14 @@ bool relationsThrough(const 表11& t, int n, int v, int via, const CellSet& excl
 // From bivalue cell q by its digit v to a last relation: every cell N in cell order that
 // holds v, shares a unit with q and is outside `excluded` is taken, then N's relations
 // through v (relationsThrough, via q) are tried, the far end outside `excluded` and the
-// cells taken so far. next(N, r, F) returns true to stop.
+// cells taken so far. next(N, r, F) returns true to stop; `farDigits` as for linkFrom.
 template <class Next>
-bool linkFromCell(const 表11& t, int q, int v, const CellSet& excluded, Next&& next) {
+bool linkFromCell(const 表11& t, int q, int v, const CellSet& excluded, Next&& next, unsigned farDigits = ~0u) {
     const CellSet& around = peerSet(q);
     CellSet taken;
     return (around & t.holding(v) & ~excluded).anyOf([&](int n) {
         taken.set(n);
-        return relationsThrough(t, n, v, q, excluded | taken, next);
+        return relationsThrough(t, n, v, q, excluded | taken, next, farDigits);
     });
 }
 

@@ -98,6 +98,7 @@ struct Relation {
     int endCount = 0;
     std::array<std::int8_t, 9> ends{};
     std::array<std::int8_t, 9> endDigits{};
+    unsigned endDigitMask = 0;  // bit d: some end carries d
 };
 
 struct 表11 {

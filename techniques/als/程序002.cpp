@@ -185,6 +185,7 @@ void 表11::index() {
                         if (v.anchor < 0 && ty == 5) v.anchor = k;
                         v.ends[v.endCount] = static_cast<std::int8_t>(k);
                         v.endDigits[v.endCount++] = static_cast<std::int8_t>(dg);
+                        if (dg <= 9) v.endDigitMask |= 1u << dg;
                     }
                 }
                 if (v.anchor >= 0)

@@ -54,7 +54,8 @@ void 程序36(RunContext& ctx) {
                             [&](const End& n2, const Relation& r3, const End& d) {
                                 if (d.digit != a.digit) return false;
                                 return record(ctx, t, Chain{r1, r2, r3, a, b, n1, c, n2, d});
-                            });
+                            },
+                            1u << a.digit);
         });
     });
     endChainRun(ctx);

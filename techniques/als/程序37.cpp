@@ -68,7 +68,8 @@ void 程序37(RunContext& ctx) {
                     t, q, w, earlier | takenN1 | takenQ, [&](const End& n2, const Relation& r3, const End& d) {
                         if ((r3.memberSet & earlier).any() || r3.memberSet.test(q) || d.digit != a.digit) return false;
                         return record(ctx, t, Chain{r1, r2, r3, a, b, n1, c, q, w, n2, d});
-                    });
+                    },
+                    1u << a.digit);
                 return found;
             });
         });

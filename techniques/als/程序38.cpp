@@ -62,7 +62,8 @@ void 程序38(RunContext& ctx) {
                             d.digit != a.digit)
                             return false;
                         return record(ctx, Chain{r1, rl, a, b, q1, w, q2, v, n, d});
-                    });
+                    },
+                    1u << a.digit);
                 return found;
             });
         });
