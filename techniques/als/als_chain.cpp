@@ -46,11 +46,20 @@ void ChainRecord::flushCauses() {
     pendingCount_ = 0;
 }
 
-void ChainRecord::clearLabels() {
-    for (Cell& c : t13_.rec) c.c6.clear();
+void ChainLabels::clear(CellTable& t13) {
+    if (!clearedAll_) {
+        for (Cell& c : t13.rec) c.c6.clear();
+        clearedAll_ = true;
+    } else {
+        labelled_.forEach([&](int k) { t13.rec[k].c6.clear(); });
+    }
+    labelled_.clear();
 }
 
+void ChainRecord::clearLabels() { labels_.clear(t13_); }
+
 void ChainRecord::label(int cell, std::initializer_list<int> digits) {
+    labels_.labelled(cell);
     std::string& s = t13_.rec[cell].c6;
     s.clear();
     for (int d : digits) appendDigit(s, d);
@@ -60,6 +69,7 @@ void ChainRecord::appendToFirst(const Relation& r, int except, int d) {
     for (int j = 0; j < r.size; ++j) {
         const int k = r.members[j];
         if (k != except && t13_.rec[k].has(d)) {
+            labels_.labelled(k);
             appendDigit(t13_.rec[k].c6, d);
             return;
         }

@@ -149,11 +149,23 @@ bool linkFromCell(const 表11& t, int q, int v, const CellSet& excluded, Next&& 
     });
 }
 
+// The chain labels (c6) of one run's records: the first clear blanks every cell, a later
+// one only the cells labelled since, as nothing else writes labels during the run.
+class ChainLabels {
+public:
+    void clear(CellTable& t13);
+    void labelled(int cell) { labelled_.set(cell); }
+
+private:
+    bool clearedAll_ = false;
+    CellSet labelled_;
+};
+
 // Records one chain in 表13: labels (c6), removals (flag, b0, b1, f1, cause list), and on
 // success the linked digits (e1 := c6) on the chain cells.
 class ChainRecord {
 public:
-    explicit ChainRecord(CellTable& table) : t13_(table) {}
+    ChainRecord(CellTable& table, ChainLabels& labels) : t13_(table), labels_(labels) {}
 
     // Appends a relation's members (or one cell) to the chain cell list.
     void add(const Relation& r);
@@ -177,6 +189,7 @@ private:
     void flushCauses();
 
     CellTable& t13_;
+    ChainLabels& labels_;
     std::string causes_;
     std::array<std::uint8_t, 64> pending_{};  // added cells not yet in causes_
     int pendingCount_ = 0;

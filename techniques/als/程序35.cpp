@@ -39,9 +39,9 @@ CellSet otherSharedUnit(const 表11& t, const Relation& r, int d) {
     }
 }
 
-bool tryPair(RunContext& ctx, const 表11& t, const Pair& p) {
+bool tryPair(RunContext& ctx, ChainLabels& labels, const 表11& t, const Pair& p) {
     const int x = p.b.digit, z = p.a.digit;
-    ChainRecord rec(ctx.表13);
+    ChainRecord rec(ctx.表13, labels);
     rec.add(p.r1);
     rec.add(p.r2);
     rec.clearLabels();
@@ -79,6 +79,7 @@ bool tryPair(RunContext& ctx, const 表11& t, const Pair& p) {
 void 程序35(RunContext& ctx) {
     beginChainRun(ctx, false);
     const 表11& t = 程序002(ctx);
+    ChainLabels labels;
     walkFirstRelations(t, [&](const Relation& r1, const End& a, const End& b) {
         const int x = b.digit;
         const CellSet seenB = b.seen();
@@ -98,7 +99,7 @@ void 程序35(RunContext& ctx) {
                     const Relation& r2 = t.relation(kind, un, k);
                     const int d = farEnd(t, r2, x, r1.memberSet);
                     if (d < 0 || (r2.memberSet & r1.memberSet).any() || t.digit(d, kind, k) != a.digit) continue;
-                    if (tryPair(ctx, t, Pair{r1, r2, a, b, endOf(t, r2, n), endOf(t, r2, d)})) return true;
+                    if (tryPair(ctx, labels, t, Pair{r1, r2, a, b, endOf(t, r2, n), endOf(t, r2, d)})) return true;
                 }
             }
             return false;

@@ -11,9 +11,9 @@ struct Chain {
     End a, b, n1, c, n2, d;
 };
 
-bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
+bool record(RunContext& ctx, ChainLabels& labels, const 表11& t, const Chain& ch) {
     const int z = ch.a.digit, x = ch.b.digit, y = ch.c.digit;
-    ChainRecord rec(ctx.表13);
+    ChainRecord rec(ctx.表13, labels);
     rec.add(ch.r1);
     rec.add(ch.r2);
     rec.add(ch.r3);
@@ -46,6 +46,7 @@ bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
 void 程序36(RunContext& ctx) {
     beginChainRun(ctx, true);
     const 表11& t = 程序002(ctx);
+    ChainLabels labels;
     walkFirstRelations(t, [&](const Relation& r1, const End& a, const End& b) {
         CellSet takenN1;
         return linkFrom(t, b, r1.memberSet, CellSet{}, takenN1, [&](const End& n1, const Relation& r2, const End& c) {
@@ -53,7 +54,7 @@ void 程序36(RunContext& ctx) {
             return linkFrom(t, c, r1.memberSet | r2.memberSet, takenN1, takenN2,
                             [&](const End& n2, const Relation& r3, const End& d) {
                                 if (d.digit != a.digit) return false;
-                                return record(ctx, t, Chain{r1, r2, r3, a, b, n1, c, n2, d});
+                                return record(ctx, labels, t, Chain{r1, r2, r3, a, b, n1, c, n2, d});
                             },
                             1u << a.digit);
         });

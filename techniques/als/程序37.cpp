@@ -12,9 +12,9 @@ struct Chain {
     End n2, d;
 };
 
-bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
+bool record(RunContext& ctx, ChainLabels& labels, const 表11& t, const Chain& ch) {
     const int z = ch.a.digit, x = ch.b.digit, y = ch.c.digit, w = ch.w;
-    ChainRecord rec(ctx.表13);
+    ChainRecord rec(ctx.表13, labels);
     rec.add(ch.r1);
     rec.add(ch.r2);
     rec.add(ch.q);
@@ -52,6 +52,7 @@ bool record(RunContext& ctx, const 表11& t, const Chain& ch) {
 void 程序37(RunContext& ctx) {
     beginChainRun(ctx, false);
     const 表11& t = 程序002(ctx);
+    ChainLabels labels;
     walkFirstRelations(t, [&](const Relation& r1, const End& a, const End& b) {
         CellSet takenN1;
         return linkFrom(t, b, r1.memberSet, CellSet{}, takenN1, [&](const End& n1, const Relation& r2, const End& c) {
@@ -67,7 +68,7 @@ void 程序37(RunContext& ctx) {
                 const bool found = linkFromCell(
                     t, q, w, earlier | takenN1 | takenQ, [&](const End& n2, const Relation& r3, const End& d) {
                         if ((r3.memberSet & earlier).any() || r3.memberSet.test(q) || d.digit != a.digit) return false;
-                        return record(ctx, t, Chain{r1, r2, r3, a, b, n1, c, q, w, n2, d});
+                        return record(ctx, labels, t, Chain{r1, r2, r3, a, b, n1, c, q, w, n2, d});
                     },
                     1u << a.digit);
                 return found;

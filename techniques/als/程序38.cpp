@@ -13,9 +13,9 @@ struct Chain {
     End n, d;
 };
 
-bool record(RunContext& ctx, const Chain& ch) {
+bool record(RunContext& ctx, ChainLabels& labels, const Chain& ch) {
     const int z = ch.a.digit, x = ch.b.digit;
-    ChainRecord rec(ctx.表13);
+    ChainRecord rec(ctx.表13, labels);
     rec.add(ch.r1);
     rec.add(ch.q1);
     rec.add(ch.q2);
@@ -40,6 +40,7 @@ bool record(RunContext& ctx, const Chain& ch) {
 void 程序38(RunContext& ctx) {
     beginChainRun(ctx, false);
     const 表11& t = 程序002(ctx);
+    ChainLabels labels;
     walkFirstRelations(t, [&](const Relation& r1, const End& a, const End& b) {
         const int x = b.digit;
         const CellSet& first = r1.memberSet;
@@ -61,7 +62,7 @@ void 程序38(RunContext& ctx) {
                         if ((rl.memberSet & first).any() || rl.memberSet.test(q1) || rl.memberSet.test(q2) ||
                             d.digit != a.digit)
                             return false;
-                        return record(ctx, Chain{r1, rl, a, b, q1, w, q2, v, n, d});
+                        return record(ctx, labels, Chain{r1, rl, a, b, q1, w, q2, v, n, d});
                     },
                     1u << a.digit);
                 return found;

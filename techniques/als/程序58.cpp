@@ -10,9 +10,9 @@ struct Chain {
     End a, b, bw, c, cv, d;
 };
 
-bool record(RunContext& ctx, const Chain& ch) {
+bool record(RunContext& ctx, ChainLabels& labels, const Chain& ch) {
     const int z = ch.a.digit;
-    ChainRecord rec(ctx.表13);
+    ChainRecord rec(ctx.表13, labels);
     rec.add(ch.r1);
     rec.add(ch.r2);
     rec.add(ch.r3);
@@ -50,6 +50,7 @@ bool switchesAt(const 表11& t, int cell, int notDigit, Next&& next) {
 void 程序58(RunContext& ctx) {
     beginChainRun(ctx, true);
     const 表11& t = 程序002(ctx);
+    ChainLabels labels;
     walkFirstRelations(t, [&](const Relation& r1, const End& a, const End& b) {
         if (b.type != 5) return false;  // B switches digits only as a single cell
         CellSet r1Only = r1.memberSet;
@@ -67,7 +68,7 @@ void 程序58(RunContext& ctx) {
             return switchesAt(t, c, ce.digit, [&](const End& cv, const Relation& r3) {
                 const int d = farEnd(t, r3, cv.digit, earlier | ~seenC);
                 if (d < 0 || (r3.memberSet & others).any() || t.digit(d, r3.kind, r3.slot) != a.digit) return false;
-                return record(ctx, Chain{r1, r2, r3, a, b, bw, ce, cv, endOf(t, r3, d)});
+                return record(ctx, labels, Chain{r1, r2, r3, a, b, bw, ce, cv, endOf(t, r3, d)});
             });
         });
     });
