@@ -40,26 +40,30 @@ std::optional<LineSide> lineSideTest(CellTable& t, int lineKind, int line, const
                                      const std::function<bool(int, int)>& sizeOk) {
     const Mask listMask = maskOf(list);
     const int s = static_cast<int>(list.size());
-    std::vector<Cell*> byClass[4];
+    // The line's cells outside `excluded` by spare class, in cell order.
+    std::array<std::array<Cell*, 9>, 4> byClass{};
+    std::array<int, 4> count{};
     for (int id : unitCells(lineKind, line)) {
         Cell& c = t.byId(id);
-        if (!contains(excluded, c)) byClass[spareClass(c, listMask)].push_back(&c);
+        if (contains(excluded, c)) continue;
+        const int k = spareClass(c, listMask);
+        byClass[k][count[k]++] = &c;
     }
-    const int k1 = static_cast<int>(byClass[1].size()), k2 = static_cast<int>(byClass[2].size()),
-              k3 = static_cast<int>(byClass[3].size());
+    auto cellsOf = [&](int k) { return std::vector<Cell*>(byClass[k].begin(), byClass[k].begin() + count[k]); };
+    const int k1 = count[1], k2 = count[2], k3 = count[3];
     LineSide side;
     if (k1 >= 1 && (k1 == s - 1 || (shortA && k1 == s - 2))) {
         side.caseIndex = 0;
         side.shortA = k1 == s - 2;
-        side.cells = byClass[1];
+        side.cells = cellsOf(1);
     } else if (k2 >= 2 && k1 + k2 == s) {
         side.caseIndex = 1;
-        side.cells = byClass[1];
-        side.cells.insert(side.cells.end(), byClass[2].begin(), byClass[2].end());
+        side.cells = cellsOf(1);
+        side.cells.insert(side.cells.end(), byClass[2].begin(), byClass[2].begin() + k2);
         inCellOrder(side.cells);
     } else if (k3 == 3 && (s == 2 || s == 3)) {
         side.caseIndex = 2;
-        side.cells = byClass[3];
+        side.cells = cellsOf(3);
     } else {
         return std::nullopt;
     }
