@@ -42,9 +42,10 @@ inline int highestDigit(Mask m) {
         if (m & bit(d)) return d;
     return 0;
 }
-inline std::vector<int> digitsOf(Mask m) {
+// The digits of a mask, ascending, with room for `more` digits after them.
+inline std::vector<int> digitsOf(Mask m, int more = 0) {
     std::vector<int> out;
-    out.reserve(static_cast<size_t>(countOf(m)));
+    out.reserve(static_cast<size_t>(countOf(m) + more));
     for (int d = 1; d <= 9; ++d)
         if (m & bit(d)) out.push_back(d);
     return out;

@@ -29,7 +29,9 @@ private:
         Cell* partner = partnerOf(t_, pivot, tried_);
         if (!partner) return;
         const int added = lowestDigit(maskOf(*partner) & ~maskOf(pivot));
-        std::vector<int> pattern = own;
+        std::vector<int> pattern;
+        pattern.reserve(own.size() + 1);
+        pattern = own;
         pattern.push_back(added);
         for (int line : targetLines(pivot, partner, lineKind)) target(pivot, partner, added, pattern, lineKind, line);
     }

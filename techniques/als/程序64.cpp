@@ -25,7 +25,7 @@ private:
     void direction(Cell& pivot, int lineKind, int pass) {
         Cell* partner = partnerOf(t_, pivot, tried_);
         if (!partner) return;
-        std::vector<int> pattern = digitsOf(maskOf(pivot));
+        std::vector<int> pattern = digitsOf(maskOf(pivot), 1);
         pattern.push_back(lowestDigit(maskOf(*partner) & ~maskOf(pivot)));
         const int shared = highestDigit(maskOf(pivot) & maskOf(*partner));
         for (int line : targetLines(pivot, partner, lineKind)) target(pivot, *partner, pattern, shared, lineKind, line, pass);
@@ -45,7 +45,7 @@ private:
             all |= maskOf(*c);
         }
         if (holding < (pass == 1 ? 2 : 3) || held != patternMask) return;
-        std::vector<int> list = digitsOf(all & ~patternMask);
+        std::vector<int> list = digitsOf(all & ~patternMask, 1);
         if (list.empty()) return;
         list.push_back(shared);
         const std::vector<Cell*> miniCells(mini.begin(), mini.end());

@@ -149,7 +149,7 @@ void LiveCandidates::refresh(const CellTable& table) {
 }
 
 void appendLabel(Cell& cell, int d) {
-    if (cell.c6.find(' ') != std::string::npos)
+    if (std::find(cell.c6.begin(), cell.c6.end(), ' ') != cell.c6.end())
         cell.c6.erase(std::remove(cell.c6.begin(), cell.c6.end(), ' '), cell.c6.end());
     cell.c6.push_back(static_cast<char>('0' + d));
 }
