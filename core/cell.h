@@ -52,6 +52,8 @@ struct Cell {
 
     // Every field equal.
     bool operator==(const Cell& o) const;
+    // No text field holds anything (read from the lengths alone).
+    bool textsEmpty() const;
 
     // Calls fn(x.text, y.text) on the pairs of text fields of two records, in field order,
     // until one call returns false; returns whether every call returned true.
@@ -80,8 +82,18 @@ bool Cell::eachTextPair(X& x, Y& y, Fn&& fn) {
     return fn(x.强弱模式, y.强弱模式);
 }
 
+inline bool Cell::textsEmpty() const {
+    size_t lengths = 0;
+    eachTextPair(*this, *this, [&](const std::string& x, const std::string&) {
+        lengths |= x.size();
+        return true;
+    });
+    return lengths == 0;
+}
+
 inline Cell::Cell(const Cell& o) {
     std::memcpy(static_cast<void*>(this), &o, kCellNumericBytes);
+    if (o.textsEmpty()) return;
     eachTextPair(*this, o, [](std::string& to, const std::string& from) {
         if (!from.empty()) to = from;
         return true;
@@ -100,6 +112,7 @@ inline Cell& Cell::operator=(const Cell& o) {
 
 inline bool Cell::operator==(const Cell& o) const {
     if (std::memcmp(this, &o, kCellNumericBytes) != 0) return false;
+    if (textsEmpty() && o.textsEmpty()) return true;  // most records hold no text
     // Texts of equal length are compared only when they hold something.
     return eachTextPair(*this, o, [](const std::string& x, const std::string& y) {
         return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size()) == 0);
@@ -144,7 +157,10 @@ inline bool eliminate(Cell& cell, int d) {
 std::string candidateDigits(const Cell& cell);
 
 // Two-character id text ("55").
-std::string idText(int id);
+inline std::string idText(int id) {
+    if (id < 10 || id > 99) return std::to_string(id);
+    return {static_cast<char>('0' + id / 10), static_cast<char>('0' + id % 10)};
+}
 // The cell ids of a cell list ("115519" -> 11, 55, 19); an odd tail is ignored.
 std::vector<int> cellIds(std::string_view list);
 
