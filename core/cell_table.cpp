@@ -10,11 +10,6 @@ std::string candidateDigits(const Cell& cell) {
     return s;
 }
 
-std::string idText(int id) {
-    if (id < 10 || id > 99) return std::to_string(id);
-    return {static_cast<char>('0' + id / 10), static_cast<char>('0' + id % 10)};
-}
-
 std::vector<int> cellIds(std::string_view list) {
     std::vector<int> ids;
     for (size_t k = 0; k + 1 < list.size(); k += 2) {
@@ -92,24 +87,30 @@ constexpr FixedOrder fixedOrder(int kind) {
     return o;
 }
 constexpr FixedOrder kFixedOrders[4] = {{}, fixedOrder(1), fixedOrder(2), fixedOrder(3)};
+constexpr std::array<int, 81> kRecordOrder = fixedOrder(2).seq;  // row by row
 
 }  // namespace
 
 void CellTable::setOrder(Order order) {
     order_ = order;
-    std::iota(seq_.begin(), seq_.end(), 0);
     if (order == Order::Record) {
-        pos_ = seq_;
+        seq_ = kRecordOrder;
+        pos_ = kRecordOrder;
         return;
     }
     const int kind = order == Order::Box ? 1 : order == Order::Row ? 2 : order == Order::Column ? 3 : 0;
+    if (kind) {
+        const FixedOrder& fixed = kFixedOrders[kind];
+        int k = 0;
+        while (k < 81 && rec[k].unit(kind) == fixed.key[k]) ++k;
+        if (k == 81) {
+            seq_ = fixed.seq;
+            pos_ = fixed.pos;
+            return;
+        }
+    }
     std::array<int, 81> keys;
     for (int k = 0; k < 81; ++k) keys[k] = kind ? rec[k].unit(kind) : rec[k].c0;
-    if (kind && keys == kFixedOrders[kind].key) {
-        seq_ = kFixedOrders[kind].seq;
-        pos_ = kFixedOrders[kind].pos;
-        return;
-    }
     if (std::all_of(keys.begin(), keys.end(), [](int key) { return key >= 0 && key < 16; })) {
         // Keys are small: a counting sort keeps record order within a key, as a stable sort.
         std::array<int, 17> start{};
@@ -117,6 +118,7 @@ void CellTable::setOrder(Order order) {
         for (int v = 1; v < 17; ++v) start[v] += start[v - 1];
         for (int k = 0; k < 81; ++k) seq_[start[keys[k]]++] = k;
     } else {
+        std::iota(seq_.begin(), seq_.end(), 0);
         std::stable_sort(seq_.begin(), seq_.end(), [&](int x, int y) { return keys[x] < keys[y]; });
     }
     for (int p = 0; p < 81; ++p) pos_[seq_[p]] = p;
