@@ -13,6 +13,13 @@ public:
     SmallList(std::initializer_list<T> values) {
         for (const T& v : values) push_back(v);
     }
+    // Only the values held are copied; the rest of the room is never read.
+    SmallList(const SmallList& o) : n_(o.n_) { std::copy(o.begin(), o.end(), items_.begin()); }
+    SmallList& operator=(const SmallList& o) {
+        n_ = o.n_;
+        std::copy(o.begin(), o.end(), items_.begin());
+        return *this;
+    }
 
     void push_back(const T& v) { items_[n_++] = v; }
     void clear() { n_ = 0; }
@@ -31,6 +38,6 @@ public:
     }
 
 private:
-    std::array<T, N> items_{};
+    std::array<T, N> items_;  // left unset: a list starts empty and is read below n_ only
     size_t n_ = 0;
 };

@@ -6,9 +6,10 @@ namespace {
 // Marks b<from>..b<to> cleared on every cell. This program sets them on the cells of the
 // unit it examines only, so after the first clear it clears them on the unit examined
 // since.
+template <int from, int to>
 class UnitMarks {
 public:
-    UnitMarks(CellTable& t, int from, int to) : t_(t), from_(from), to_(to) {}
+    explicit UnitMarks(CellTable& t) : t_(t) {}
     void clear(const std::array<Cell*, 9>& unit) {
         if (!cleared_) {
             for (Cell& c : t_.rec) clearCell(c);
@@ -20,11 +21,10 @@ public:
     }
 
 private:
-    void clearCell(Cell& c) const {
-        for (int m = from_; m <= to_; ++m) c.b[m] = 0;
+    static void clearCell(Cell& c) {
+        for (int m = from; m <= to; ++m) c.b[m] = 0;
     }
     CellTable& t_;
-    int from_, to_;
     bool cleared_ = false;
     std::array<Cell*, 9> last_{};
 };
@@ -49,7 +49,8 @@ void 程序15(RunContext& ctx) {
     CellTable& t = ctx.表13;
     ctx.vc40 = 1;
     t.openAfresh();
-    UnitMarks high(t, 5, 7), low(t, 2, 4);
+    UnitMarks<5, 7> high(t);
+    UnitMarks<2, 4> low(t);
     for (int kind = 1; kind <= 3; ++kind)
         for (int u = 1; u <= 9; ++u) {
             std::array<Cell*, 9> unit;
