@@ -1,21 +1,22 @@
 #include "techniques/uniqueness/line_rectangles.h"
 
-#include <vector>
-
+#include "core/small_list.h"
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
 #include "techniques/uniqueness/unit_scan.h"
 
 namespace {
 
+using Cells = SmallList<Cell*, 9>;
+
 bool holdsAllOf(const Cell& c, const Cell& base) { return (candidateMask(c) & candidateMask(base)) == candidateMask(base); }
 
-void attempt(RunContext& ctx, int caller, int kind, const std::vector<Cell*>& base) {
+void attempt(RunContext& ctx, int caller, int kind, const Cells& base) {
     CellTable& t = ctx.表13;
     const int crossKind = 5 - kind;
     for (Cell& c : t.rec) c.b[7] = c.b[6] = c.b[5] = 0;
     for (Cell* s : base) s->b[7] = 1;
     std::string list;
-    std::vector<Cell*> roofs, roofBases;
+    Cells roofs, roofBases;
     int mateLine = 0;
     for (Cell* s : base) {
         s->b[6] = 1;
@@ -71,7 +72,7 @@ void findLineRectangles(RunContext& ctx, int caller) {
     t.openAfresh();
     for (int kind = 2; kind <= 3; ++kind)
         for (int line = 1; line <= 9; ++line) {
-            std::vector<Cell*> empties;
+            Cells empties;
             for (int id : unitCells(kind, line))
                 if (t.byId(id).c0 == 0) empties.push_back(&t.byId(id));
             if (caller == 31) {
@@ -79,7 +80,7 @@ void findLineRectangles(RunContext& ctx, int caller) {
                 continue;
             }
             for (int box = 1; box <= 9; ++box) {
-                std::vector<Cell*> segment;
+                Cells segment;
                 bool full = true;
                 int mask = 0;
                 for (int id : unitCells(kind, line)) {

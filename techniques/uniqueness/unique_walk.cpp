@@ -1,7 +1,6 @@
 #include "techniques/uniqueness/unique_walk.h"
 
-#include <vector>
-
+#include "core/small_list.h"
 #include "techniques/uniqueness/deadly_pattern_resolvers.h"
 #include "techniques/uniqueness/extract_walk.h"
 #include "techniques/uniqueness/rectangle_corners.h"
@@ -20,7 +19,7 @@ void findUniqueWalks(RunContext& ctx, int caller) {
             for (Cell& c : t.rec) c.b[5] = c.b[6] = 0;
             Cell& f1 = t.byId(floor.a0);
             f1.b[5] = 1;
-            std::vector<Cell*> walk{&f1}, roofs;
+            SmallList<Cell*, 81> walk{&f1}, roofs;  // each cell is walked once
             auto take = [&](Cell* c) {
                 c->b[5] = 1;
                 walk.push_back(c);

@@ -31,7 +31,8 @@ inline int placesIn(const CellTable& t, int kind, int number, int d) {
 
 // Every box, row and column holding any of the cells holds exactly two of them: the cells
 // can swap their digits along each unit.
-inline bool twoPerUnit(const std::vector<Cell*>& cells) {
+template <class Cells>
+bool twoPerUnit(const Cells& cells) {
     for (int kind = 1; kind <= 3; ++kind) {
         std::array<int, 10> n{};
         for (const Cell* c : cells) ++n[c->unit(kind)];

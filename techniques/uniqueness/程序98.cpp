@@ -8,19 +8,33 @@
 // made.
 
 #include <array>
-#include <deque>
 #include <string>
-#include <vector>
 
+#include "core/small_list.h"
 #include "techniques/uniqueness/pattern_slots.h"
 #include "techniques/uniqueness/rectangle_corners.h"
 #include "techniques/uniqueness/unit_scan.h"
 
 namespace {
 
-bool swappableLoop(const std::deque<Cell*>& chain, Cell& target) {
+// The chain cells in chain order, grown at both ends. Each side adds cells it has not
+// marked yet (the first step of the second side may repeat one), so neither end runs out.
+class Chain {
+public:
+    explicit Chain(Cell* start) { cells_[head_] = start; }
+    void push_front(Cell* c) { cells_[--head_] = c; }
+    void push_back(Cell* c) { cells_[++tail_] = c; }
+    Cell* const* begin() const { return cells_.data() + head_; }
+    Cell* const* end() const { return cells_.data() + tail_ + 1; }
+
+private:
+    std::array<Cell*, 2 * 82 + 1> cells_{};
+    int head_ = 82, tail_ = 82;
+};
+
+bool swappableLoop(const Chain& chain, Cell& target) {
     std::array<bool, 81> seen{};
-    std::vector<Cell*> loop;
+    SmallList<Cell*, 81> loop;
     auto add = [&](Cell& c) {
         if (seen[recordOf(c.a0)]) return false;
         seen[recordOf(c.a0)] = true;
@@ -46,15 +60,15 @@ void 程序98(RunContext& ctx) {
         p0->b[7] = 1;
         for (int v = s + 1; v <= 9; ++v) {
             for (Cell& c : t.rec) c.b[6] = 0;
-            std::deque<Cell*> chain{p0};
+            Chain chain(p0);
             // One side: from P0 along `first` (2 row, 3 column) to a cell of value v, then
             // alternating the line kind and the value.
             auto side = [&](int firstKind, bool front, bool firstMayRepeat) {
                 Cell* at = p0;
                 int kind = firstKind, value = v;
                 for (bool first = true;; first = false) {
-                    Cell* next = t.first([&](const Cell& c) {
-                        if (c.c0 != value || c.unit(kind) != at->unit(kind) || &c == p0) return false;
+                    Cell* next = t.firstInUnit(kind, at->unit(kind), [&](const Cell& c) {
+                        if (c.c0 != value || &c == p0) return false;
                         return (first && firstMayRepeat) || c.b[6] == 0;
                     });
                     if (!next) return at;
