@@ -176,7 +176,7 @@ private:
             standardWindow_[d] = standard;
         }
         t_.setOrder(orderOfKind(cc1));  // the pass order
-        if (usesCoverTotals_) coverTotals_ = single_digit::digitTotals(t_, 5 - cc1);  // then the cover order
+        if (usesCoverTotals_) coverTotals_ = unitFlagTotals(t_, 5 - cc1);  // then the cover order
         for (int first = 1; first <= 9; ++first) {
             for (int d = 1; d <= 9; ++d) {
                 d_ = d;

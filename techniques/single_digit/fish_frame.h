@@ -68,7 +68,7 @@ struct FishRun {
     // of level 4, the others use b4 themselves.
     const std::array<signed char, 81>* baseMarks = nullptr;
     // Totals of the cover lines as the pass started (the lone-cell and mutant fish).
-    const std::array<single_digit::DigitTotal, 9>* coverTotals = nullptr;
+    const single_digit::DigitTotals* coverTotals = nullptr;
     // The base cells: the driver names each level's line and its cells on the cover lines
     // (bit n: cover line n) and the boxes holding some (bit B); the rest is worked out once
     // per call, as the base cells and the table's order stay while a sub-program runs.

@@ -125,28 +125,9 @@ inline std::string idString(std::initializer_list<int> ids) {
     return s;
 }
 
-// The part of a unit total the single-digit techniques read: a[d] counts the unit's cells
-// where d is not a candidate.
-struct DigitTotal {
-    std::array<int, 10> a{};
-};
-using DigitTotals = std::array<DigitTotal, 9>;  // index 0 = unit 1
-
-// The digit totals of unit kind 1 box, 2 row, 3 column, leaving the table as building
-// the unit totals does: opened afresh and ordered by that unit field.
-inline DigitTotals digitTotals(CellTable& table, int kind) {
-    table.openAfresh();
-    table.setOrder(orderOfKind(kind));
-    DigitTotals totals{};
-    for (int u = 1; u <= 9; ++u) {
-        std::array<int, 10>& a = totals[u - 1].a;
-        for (int id : unitCells(kind, u)) {
-            const Cell& c = table.byId(id);
-            for (int d = 1; d <= 9; ++d) a[d] += c.a[d];
-        }
-    }
-    return totals;
-}
+// The part of the unit totals the single-digit techniques read: [u - 1][d] counts the
+// cells of unit u where d is not a candidate.
+using DigitTotals = UnitFlagTotals;
 
 // The line scan: for the rows, then the columns, unit totals of the lines are built once
 // (so they do not see the pass's own removals). For every line 1..9 and digit 1..9 whose
@@ -156,11 +137,11 @@ inline DigitTotals digitTotals(CellTable& table, int kind) {
 template <class Fn>
 void lineScan(RunContext& ctx, int places, Fn&& fn) {
     for (int kind : {2, 3}) {
-        const DigitTotals totals = digitTotals(ctx.表13, kind);
+        const DigitTotals totals = unitFlagTotals(ctx.表13, kind);
         const LinePass pass{kind};
         for (int line = 1; line <= 9; ++line)
             for (int d = 1; d <= 9; ++d) {
-                if (totals[line - 1].a[d] != 9 - places) continue;
+                if (totals[line - 1][d] != 9 - places) continue;
                 const IdList p = pass.lineCells(ctx.表13, line, d);
                 if (p.size() == places) fn(pass, line, d, p, totals);
             }

@@ -14,7 +14,7 @@ void 程序17(RunContext& ctx) {
         const bool sameBox = boxOfId(p[0]) == boxOfId(p[1]);
         std::vector<int> pattern{p[0], p[1]};
         for (int M = L + 1; M <= 9; ++M) {
-            if (totals[M - 1].a[d] != 7) continue;
+            if (totals[M - 1][d] != 7) continue;
             const IdList r = pass.lineCells(t, M, d);
             if (r.size() != 2 || pass.cross(r[0]) != x1 || pass.cross(r[1]) != x2) continue;
             pattern.push_back(r[0]);

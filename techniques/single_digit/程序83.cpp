@@ -13,7 +13,7 @@ void 程序83(FishRun& run) {
     std::vector<Cell*> places;
     std::array<int, 2> boxes{};
     for (int M = 1; M <= 9; ++M) {
-        const int total = 9 - (*run.coverTotals)[M - 1].a[d];
+        const int total = 9 - (*run.coverTotals)[M - 1][d];
         if (total < 2 || total > run.sx22) continue;
         if (t.anyInUnit(run.coverKind(), M, [&](const Cell& c) { return run.isBase(c); })) continue;
         if (!cleared) {

@@ -19,7 +19,7 @@ void 程序84(FishRun& run) {
         written.push_back(&c);
     };
     for (int M = 1; M <= 9; ++M) {
-        const int total = 9 - (*run.coverTotals)[M - 1].a[d];
+        const int total = 9 - (*run.coverTotals)[M - 1][d];
         if (total < 3 || total > run.sx22 + 1) continue;
         if (!cleared) {
             for (Cell& c : t.rec) c.b[4] = c.b[3] = c.b[2] = 0;
