@@ -4,6 +4,7 @@
 // filter is tested while iterating, so a record that stops matching drops out at once.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "core/cell.h"
@@ -136,6 +137,23 @@ struct BoardGeometry {
     }
 };
 inline constexpr BoardGeometry kBoardGeometry{};
+
+// Unit numbers of each record by kind (1 box, 2 row, 3 column).
+inline constexpr std::array<std::array<std::int8_t, 81>, 4> kRecordUnits = [] {
+    std::array<std::array<std::int8_t, 81>, 4> u{};
+    for (int k = 0; k < 81; ++k) {
+        u[1][k] = static_cast<std::int8_t>(boxOf(k / 9 + 1, k % 9 + 1));
+        u[2][k] = static_cast<std::int8_t>(k / 9 + 1);
+        u[3][k] = static_cast<std::int8_t>(k % 9 + 1);
+    }
+    return u;
+}();
+
+// Row, column, box and unit coordinate of record k.
+inline int rowOfRecord(int k) { return kRecordUnits[2][k]; }
+inline int colOfRecord(int k) { return kRecordUnits[3][k]; }
+inline int boxOfRecord(int k) { return kRecordUnits[1][k]; }
+inline int unitOfRecord(int k, int kind) { return kRecordUnits[kind][k]; }
 
 // The cell ids of unit `number` (1..9) of kind 1 box, 2 row, 3 column, in row order.
 inline const std::array<int, 9>& unitCells(int kind, int number) { return kBoardGeometry.units[kind][number]; }

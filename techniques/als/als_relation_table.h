@@ -32,23 +32,6 @@
 #include "core/technique.h"
 #include "techniques/als/als_cell_set.h"
 
-// Unit numbers of each record by kind (1 box, 2 row, 3 column).
-inline constexpr std::array<std::array<std::int8_t, 81>, 4> kRecordUnits = [] {
-    std::array<std::array<std::int8_t, 81>, 4> u{};
-    for (int k = 0; k < 81; ++k) {
-        u[1][k] = static_cast<std::int8_t>(boxOf(k / 9 + 1, k % 9 + 1));
-        u[2][k] = static_cast<std::int8_t>(k / 9 + 1);
-        u[3][k] = static_cast<std::int8_t>(k % 9 + 1);
-    }
-    return u;
-}();
-
-// Row, column, box and unit coordinate of record k.
-inline int rowOfRecord(int k) { return kRecordUnits[2][k]; }
-inline int colOfRecord(int k) { return kRecordUnits[3][k]; }
-inline int boxOfRecord(int k) { return kRecordUnits[1][k]; }
-inline int unitOfRecord(int k, int kind) { return kRecordUnits[kind][k]; }
-
 // Cells of unit `number` of kind 1 box, 2 row, 3 column.
 const CellSet& unitSet(int kind, int number);
 // Cells sharing a box, row or column with record k (k itself excluded).

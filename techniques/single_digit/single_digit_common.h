@@ -13,13 +13,7 @@
 
 namespace single_digit {
 
-inline constexpr auto kBoxOfId = [] {
-    std::array<signed char, 100> box{};
-    for (int id = 11; id <= 99; ++id)
-        if (id % 10) box[id] = static_cast<signed char>(boxOf(id / 10, id % 10));
-    return box;
-}();
-inline int boxOfId(int id) { return kBoxOfId[id]; }
+inline int boxOfId(int id) { return boxOfRecord(recordOf(id)); }
 inline bool holds(const CellTable& t, int id, int d) { return t.byId(id).a[d] == 0; }
 
 // A short list of cell ids (at most nine: one unit).
