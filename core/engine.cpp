@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/placement.h"
+#include "core/row_workers.h"
 
 namespace {
 GuardReport& guard() {
@@ -77,6 +78,28 @@ void clearResultFields(CellTable& table) {
     }
 }
 
+bool carriedFieldsEqual(const Cell& x, const Cell& y) {
+    // The ints from a0 to c3, then d0 to b1, g0, h0, h6 to h9, and ap0 to the end of cu.
+    auto same = [&](const auto& fx, const auto& fy, size_t count) {
+        return std::memcmp(&fx, &fy, count * sizeof(int)) == 0;
+    };
+    if (!same(x.a0, y.a0, 5) || x.d0 != y.d0 || !same(x.a, y.a, 10) || x.b[0] != y.b[0] || x.b[1] != y.b[1] ||
+        x.g[0] != y.g[0] || x.h[0] != y.h[0] || !same(x.h[6], y.h[6], 4))
+        return false;
+    static_assert(offsetof(Cell, cu) + sizeof(Cell::cu) - offsetof(Cell, ap0) == 85 * sizeof(int));
+    if (!same(x.ap0, y.ap0, 85)) return false;
+    if (x.d[0] != y.d[0] || x.e[0] != y.e[0] || x.f[0] != y.f[0] || x.i != y.i) return false;
+    for (int n = 10; n <= 15; ++n)
+        if (x.e[n] != y.e[n]) return false;
+    return true;
+}
+
+bool carriedFieldsEqual(const CellTable& x, const CellTable& y) {
+    for (int k = 0; k < 81; ++k)
+        if (!carriedFieldsEqual(x.rec[k], y.rec[k])) return false;
+    return true;
+}
+
 bool successTest(const CellTable& table) {
     for (const Cell& cell : table.rec)
         if (!blank(cell.f[1]) && cell.b[1] < 3) return true;
@@ -137,21 +160,36 @@ std::vector<std::string> protocolViolations(const ProtocolSnapshot& before, cons
     return out;
 }
 
-bool runRow(Engine& engine, const std::string& 程序名, bool hasArgs, int 附1, int 附2) {
+bool protocolGuardSet() { return static_cast<bool>(guard()); }
+
+bool runRowChecked(Engine& engine, const std::string& 程序名, bool hasArgs, int 附1, int 附2,
+                   std::vector<GuardViolation>* violations) {
     CellTable& table = engine.表13;
     clearResultFields(table);
     const RegisteredProgram* program = findProgram(程序名);
     if (!program || (program->args == Args::Required && !hasArgs)) return false;
     const bool passArgs = hasArgs && program->args == Args::Required;
     RunContext ctx = engine.context(passArgs, passArgs ? 附1 : 0, passArgs ? 附2 : 0);
-    if (guard()) {
+    if (violations) {
         const ProtocolSnapshot before(table);
         program->run(ctx);
-        for (const std::string& v : protocolViolations(before, table)) guard()(program->name, v);
+        for (std::string& v : protocolViolations(before, table)) violations->push_back({program->name, std::move(v)});
     } else {
         program->run(ctx);
     }
     return successTest(table);
+}
+
+void reportViolations(const std::vector<GuardViolation>& violations) {
+    for (const GuardViolation& v : violations) guard()(v.program, v.what);
+}
+
+bool runRow(Engine& engine, const std::string& 程序名, bool hasArgs, int 附1, int 附2) {
+    if (!guard()) return runRowChecked(engine, 程序名, hasArgs, 附1, 附2, nullptr);
+    std::vector<GuardViolation> violations;
+    const bool step = runRowChecked(engine, 程序名, hasArgs, 附1, 附2, &violations);
+    reportViolations(violations);
+    return step;
 }
 
 std::vector<std::string> techniqueRowProblems(const std::vector<TechniqueRow>& rows) {
@@ -171,7 +209,8 @@ std::vector<std::string> techniqueRowProblems(const std::vector<TechniqueRow>& r
 
 WalkResult techniqueWalk(Engine& engine, const std::vector<TechniqueRow>& rows,
                          const std::function<void(const TechniqueRow&)>& beforeRow) {
-    WalkResult result;
+    // The rows the walk visits: 序 = 4, 5, ..., the first row in table order with each.
+    std::vector<const TechniqueRow*> visited;
     for (int n = 4;; ++n) {
         const TechniqueRow* row = nullptr;
         for (const TechniqueRow& r : rows)
@@ -179,16 +218,55 @@ WalkResult techniqueWalk(Engine& engine, const std::vector<TechniqueRow>& rows,
                 row = &r;
                 break;
             }
-        if (!row) return result;
-        engine.vars.sx23 = row->路;
-        result.skty = row->ac01;
-        if (row->关 != 1) continue;
-        if (beforeRow) beforeRow(*row);
-        if (runRow(engine, row->程序名, row->附2 != 0, row->附1, row->附2)) {
-            result.step = true;
-            result.row = row;
-            result.序 = n;
-            return result;
-        }
+        if (!row) break;
+        visited.push_back(row);
     }
+    WalkResult result;
+    auto visit = [&](const TechniqueRow& row) {
+        engine.vars.sx23 = row.路;
+        result.skty = row.ac01;
+    };
+    auto stepBy = [&](const TechniqueRow& row) {
+        result.step = true;
+        result.row = &row;
+        result.序 = row.序;
+        return result;
+    };
+
+    // The basic rows, one after the other.
+    size_t v = 0;
+    for (; v < visited.size() && visited[v]->序 <= kLastBasicRow; ++v) {
+        const TechniqueRow& row = *visited[v];
+        visit(row);
+        if (row.关 != 1) continue;
+        if (beforeRow) beforeRow(row);
+        if (runRow(engine, row.程序名, row.附2 != 0, row.附1, row.附2)) return stepBy(row);
+    }
+
+    // The rest side by side, once the first of them has been announced; then each is
+    // visited in walk order up to the one that made the step.
+    std::vector<RowRun> runs;
+    const TechniqueRow* announced = nullptr;
+    for (size_t k = v; k < visited.size(); ++k) {
+        const TechniqueRow& row = *visited[k];
+        if (row.关 != 1) continue;
+        if (!announced) announced = &row;
+        runs.push_back({row.程序名, row.附2 != 0, row.附1, row.附2});
+    }
+    if (announced && beforeRow) beforeRow(*announced);
+    const RowsOutcome outcome = runRowsSideBySide(engine, runs);
+    int k = 0;
+    for (; v < visited.size(); ++v) {
+        const TechniqueRow& row = *visited[v];
+        visit(row);
+        if (row.关 != 1) continue;
+        if (beforeRow && &row != announced) beforeRow(row);
+        if (guard()) reportViolations(outcome.violations[k]);
+        if (k == outcome.first) {
+            if (outcome.error) std::rethrow_exception(outcome.error);
+            return stepBy(row);
+        }
+        ++k;
+    }
+    return result;
 }

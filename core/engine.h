@@ -38,6 +38,11 @@ struct Engine {
 // Clears, on all 81 records, exactly the fields a technique run starts without.
 void clearResultFields(CellTable& table);
 
+// Every field that clearResultFields leaves alone is equal: what one row hands to the next,
+// apart from the controlling order.
+bool carriedFieldsEqual(const Cell& x, const Cell& y);
+bool carriedFieldsEqual(const CellTable& x, const CellTable& y);
+
 // A step was found: some record has a non-empty f1 and a cell state below 3.
 bool successTest(const CellTable& table);
 
@@ -50,6 +55,16 @@ bool runRow(Engine& engine, const std::string& 程序名, bool hasArgs, int 附1
 // violation is reported with the program's name.
 using GuardReport = std::function<void(const std::string& program, const std::string& violation)>;
 void setProtocolGuard(GuardReport report);
+bool protocolGuardSet();
+struct GuardViolation {
+    std::string program, what;
+};
+// runRow without reporting: when violations is given, the run is checked against the
+// protocol and what it breaks is added there.
+bool runRowChecked(Engine& engine, const std::string& 程序名, bool hasArgs, int 附1, int 附2,
+                   std::vector<GuardViolation>* violations);
+// Reports collected violations to the guard.
+void reportViolations(const std::vector<GuardViolation>& violations);
 // What the guard remembers of the table before a run.
 struct ProtocolSnapshot {
     struct Fixed {
@@ -66,6 +81,8 @@ std::vector<std::string> protocolViolations(const ProtocolSnapshot& before, cons
 // gets none, or arguments its program rejects. One text per row ("序 N 程序名: why").
 std::vector<std::string> techniqueRowProblems(const std::vector<TechniqueRow>& rows);
 
+inline constexpr int kLastBasicRow = 7;
+
 struct WalkResult {
     bool step = false;
     const TechniqueRow* row = nullptr;  // the row that made the step
@@ -76,5 +93,9 @@ struct WalkResult {
 // The technique walk: 序 = 4, 5, ... taking the first row in table order with that
 // number, ending at the first number without one. Every visited row sets sx23 and skty;
 // switched-on rows are announced through beforeRow and run. Ends at the first success.
+// The basic rows (序 up to kLastBasicRow) run one after the other; the rows after them
+// run side by side, each on the table the basic rows left (see row_workers.h), once the
+// first of them has been announced; the others are visited and announced in walk order
+// afterwards, up to the one that made the step.
 WalkResult techniqueWalk(Engine& engine, const std::vector<TechniqueRow>& rows,
                          const std::function<void(const TechniqueRow&)>& beforeRow = nullptr);

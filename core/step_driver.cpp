@@ -168,7 +168,7 @@ StepResult teachingStep(DriverEnv& env) {
                     v.zc16 = row.序;
                     b.setCaption("Label70", trimmed(row.技巧名));
                 }
-                if (row.序 > 7) {
+                if (row.序 > kLastBasicRow) {
                     showMessage(b, "       正在对技巧一一进行试解,请", " 稍等片刻......(一会儿就好了)", colour::messageInfo);
                     b.flush();
                 }
