@@ -207,9 +207,7 @@ std::vector<std::string> techniqueRowProblems(const std::vector<TechniqueRow>& r
     return out;
 }
 
-WalkResult techniqueWalk(Engine& engine, const std::vector<TechniqueRow>& rows,
-                         const std::function<void(const TechniqueRow&)>& beforeRow) {
-    // The rows the walk visits: 序 = 4, 5, ..., the first row in table order with each.
+std::vector<const TechniqueRow*> walkRows(const std::vector<TechniqueRow>& rows) {
     std::vector<const TechniqueRow*> visited;
     for (int n = 4;; ++n) {
         const TechniqueRow* row = nullptr;
@@ -218,9 +216,14 @@ WalkResult techniqueWalk(Engine& engine, const std::vector<TechniqueRow>& rows,
                 row = &r;
                 break;
             }
-        if (!row) break;
+        if (!row) return visited;
         visited.push_back(row);
     }
+}
+
+WalkResult techniqueWalk(Engine& engine, const std::vector<TechniqueRow>& rows,
+                         const std::function<void(const TechniqueRow&)>& beforeRow) {
+    const std::vector<const TechniqueRow*> visited = walkRows(rows);
     WalkResult result;
     auto visit = [&](const TechniqueRow& row) {
         engine.vars.sx23 = row.路;

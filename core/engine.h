@@ -90,6 +90,10 @@ struct WalkResult {
     int 序 = 0;                         // the row's order number
 };
 
+// The rows the walk visits, in walk order: 序 = 4, 5, ..., the first row in table order
+// with each, up to the first number without one.
+std::vector<const TechniqueRow*> walkRows(const std::vector<TechniqueRow>& rows);
+
 // The technique walk: 序 = 4, 5, ... taking the first row in table order with that
 // number, ending at the first number without one. Every visited row sets sx23 and skty;
 // switched-on rows are announced through beforeRow and run. Ends at the first success.

@@ -14,24 +14,18 @@ namespace {
 // it left, in walk order, up to the first step.
 WalkResult oneAfterTheOther(Engine& e, const std::vector<TechniqueRow>& rows) {
     WalkResult result;
-    for (int n = 4;; ++n) {
-        const TechniqueRow* row = nullptr;
-        for (const TechniqueRow& r : rows)
-            if (r.序 == n) {
-                row = &r;
-                break;
-            }
-        if (!row) return result;
+    for (const TechniqueRow* row : walkRows(rows)) {
         e.vars.sx23 = row->路;
         result.skty = row->ac01;
         if (row->关 != 1) continue;
         if (runRow(e, row->程序名, row->附2 != 0, row->附1, row->附2)) {
             result.step = true;
             result.row = row;
-            result.序 = n;
+            result.序 = row->序;
             return result;
         }
     }
+    return result;
 }
 
 // Runs the rest of each test with `count` row workers, then goes back to the default.
