@@ -161,6 +161,7 @@ StepResult teachingStep(DriverEnv& env) {
             solution = storedSolution(env.db);
             e.storedSolution = solution;
             const std::vector<TechniqueRow>& rows = env.db.techniqueRows();
+            bool waitPainted = false;
             WalkResult walk = techniqueWalk(e, rows, [&](const TechniqueRow& row) {
                 const std::string nn = twoCharacters(row.序);
                 setTitles(b, trimRight(row.技巧级别) + "：", nn + "。" + trimmed(row.技巧名), nn + "。" + trimmed(row.英文名));
@@ -170,7 +171,10 @@ StepResult teachingStep(DriverEnv& env) {
                 }
                 if (row.序 > kLastBasicRow) {
                     showMessage(b, "       正在对技巧一一进行试解,请", " 稍等片刻......(一会儿就好了)", colour::messageInfo);
-                    b.flush();
+                    // Painted once, as the first of these rows is announced: the walk runs
+                    // them after that, and a repaint per row would cost more than the rows.
+                    if (!waitPainted) b.flush();
+                    waitPainted = true;
                 }
             });
             kind = walk.skty;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "core/basic_techniques.h"
 #include "core/driver_common.h"
 #include "core/grading.h"
@@ -641,17 +643,28 @@ TEST_F(Driver, BreakdownShowsOneSlotAtATime) {
     }
 }
 
+// The flushes a row found when it ran (rows may run on helper threads).
+std::atomic<int> flushesSeen{-1};
+const RecordingBoard* watchedBoard = nullptr;
+void notesFlushes(RunContext&) { flushesSeen = watchedBoard->flushes; }
+
 TEST_F(Driver, WalkShowsPleaseWaitForLaterRowsAndTheHighestRowTried) {
     loadPuzzle(std::string(81, '.'));
     candidateBoard(engine, cycleBoard(2));
+    registerProgram("记刷新", notesFlushes);
+    watchedBoard = &board;
     std::vector<TechniqueRow> rows;
-    for (int n = 0; n < 5; ++n) rows.push_back(techniqueRow("无此程序", "进阶技巧", 15));
+    for (int n = 0; n < 4; ++n) rows.push_back(techniqueRow("无此程序", "进阶技巧", 15));
+    rows.push_back(techniqueRow("记刷新", "进阶技巧", 15));
     rows.push_back(techniqueRow("脚本一", "进阶技巧", 15));
     useRows(rows);
     ASSERT_EQ(click().outcome, StepOutcome::Technique);
+    unregisterProgram("记刷新");
     EXPECT_EQ(engine.vars.zc16, 9);
     EXPECT_EQ(caption("Label70"), "脚本一名");
-    EXPECT_EQ(board.flushes, 2);  // rows 8 and 9
+    // The please-wait text is painted once, before rows 8 and 9 run.
+    EXPECT_EQ(flushesSeen, 1);
+    EXPECT_EQ(board.flushes, 1);
     EXPECT_FALSE(board.get("Form2").visible);
 }
 
