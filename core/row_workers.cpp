@@ -238,11 +238,19 @@ private:
     static bool spin(Done&& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
         do {
-            for (int k = 0; k < 64; ++k)
+            for (int k = 0; k < 64; ++k) {
                 if (done()) return true;
-            std::this_thread::yield();
+                pause();
+            }
         } while (std::chrono::steady_clock::now() < until);
         return done();
+    }
+    static void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();  // no system call, and easier on the core than a bare loop
+#else
+        std::this_thread::yield();
+#endif
     }
 
     void serve(int seat) {
