@@ -81,6 +81,8 @@ std::vector<std::string> protocolViolations(const ProtocolSnapshot& before, cons
 // gets none, or arguments its program rejects. One text per row ("序 N 程序名: why").
 std::vector<std::string> techniqueRowProblems(const std::vector<TechniqueRow>& rows);
 
+// Rows up to this 序 are the basic ones: the walk runs them one after the other on the
+// engine, and the rows after them come with the please-wait text.
 inline constexpr int kLastBasicRow = 7;
 
 struct WalkResult {
@@ -97,9 +99,9 @@ std::vector<const TechniqueRow*> walkRows(const std::vector<TechniqueRow>& rows)
 // The technique walk: 序 = 4, 5, ... taking the first row in table order with that
 // number, ending at the first number without one. Every visited row sets sx23 and skty;
 // switched-on rows are announced through beforeRow and run. Ends at the first success.
-// The basic rows (序 up to kLastBasicRow) run one after the other; the rows after them
-// run side by side, each on the table the basic rows left (see row_workers.h), once the
-// first of them has been announced; the others are visited and announced in walk order
-// afterwards, up to the one that made the step.
+// The basic rows run one after the other; the rows after them run side by side, with the
+// result of running them one after the other (see row_workers.h), once the first of them
+// has been announced; the others are visited and announced in walk order afterwards, up
+// to the one that made the step.
 WalkResult techniqueWalk(Engine& engine, const std::vector<TechniqueRow>& rows,
                          const std::function<void(const TechniqueRow&)>& beforeRow = nullptr);
