@@ -223,6 +223,9 @@ private:
             end = std::min(round.end.load(), n - 1);
             for (int i = from; i <= end; ++i)
                 if (!round.ran[i].load(std::memory_order_acquire)) return false;
+            // A row ends the round before it says it ran, so a row read as done may have
+            // moved the end below the one read first; the end only moves down.
+            end = std::min(round.end.load(), n - 1);
             return true;
         };
         if (spin(settled)) return end;
