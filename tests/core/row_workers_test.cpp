@@ -6,6 +6,7 @@
 #include "core/row_workers.h"
 #include "data/seed_data.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/row_workers_scope.h"
 #include "tests/support/soundness_sweep.h"
 
 namespace {
@@ -27,16 +28,6 @@ WalkResult oneAfterTheOther(Engine& e, const std::vector<TechniqueRow>& rows) {
     }
     return result;
 }
-
-// Runs the rest of each test with `count` row workers, then goes back to the default.
-class WithWorkers {
-public:
-    explicit WithWorkers(unsigned count) : saved_(rowWorkers()) { setRowWorkers(count); }
-    ~WithWorkers() { setRowWorkers(saved_); }
-
-private:
-    unsigned saved_;
-};
 
 void expectSameTables(const CellTable& want, const CellTable& got, const std::string& where) {
     EXPECT_EQ(want.order(), got.order()) << where;

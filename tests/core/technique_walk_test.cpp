@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/engine.h"
-#include "core/row_workers.h"
 #include "data/seed_data.h"
 #include "tests/support/case_names.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/row_workers_scope.h"
 
 namespace {
 
@@ -55,8 +55,6 @@ TechniqueRow row(int order, const std::string& name, int on = 1, int a1 = 0, int
 class Walk : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedWorkers = rowWorkers();
-        setRowWorkers(1);
         calls.clear();
         succeedOn.clear();
         registerProgram("假A", fakeA);
@@ -69,9 +67,8 @@ protected:
     }
     void TearDown() override {
         for (const char* n : {"假A", "假B", "假参", "只f2", "传播格"}) unregisterProgram(n);
-        setRowWorkers(savedWorkers);
     }
-    unsigned savedWorkers = 1;
+    WithWorkers oneEngine{1};
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const Call& c : calls) out.push_back(c.name);
